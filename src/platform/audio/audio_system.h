@@ -1,0 +1,7 @@
+#pragma once
+namespace zg {
+class AudioSystem {
+public:
+    virtual ~AudioSystem() = default;
+};
+}  // namespace zg

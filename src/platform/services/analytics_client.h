@@ -1,0 +1,8 @@
+#pragma once
+namespace zg {
+class AnalyticsClient {
+public:
+    virtual ~AnalyticsClient() = default;
+    virtual void pump() {}
+};
+}  // namespace zg
