@@ -55,13 +55,13 @@ void Engine::set_screen_size(int w, int h) {
     }
 }
 
-void Engine::step(float real_dt) {
-    if (real_dt < 0) real_dt = 0;
+void Engine::step(double real_dt) {
+    if (!(real_dt > 0)) real_dt = 0;  // also catches NaN
     ++time_.frame_count;
-    time_.unscaled_delta_time = real_dt;
-    time_.delta_time = real_dt * time_.time_scale;
+    time_.unscaled_delta_time = static_cast<float>(real_dt);
+    time_.delta_time = static_cast<float>(real_dt * time_.time_scale);
     time_.unscaled_time += real_dt;
-    time_.game_time += time_.delta_time;
+    time_.game_time += real_dt * time_.time_scale;
 
     input_.begin_frame();
     ui_->process(input_);

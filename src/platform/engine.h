@@ -53,8 +53,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // One frame of `real_dt` seconds (the fixed frame time when headless).
-    void step(float real_dt);
+    // One frame of `real_dt` seconds (the fixed frame time when headless). Clocks accumulate in
+    // double precision, so 60 steps of 1.0 / 60 make one second to within 1e-12.
+    void step(double real_dt);
 
     const Time& time() const { return time_; }
     void set_time_scale(float scale) { time_.time_scale = scale < 0 ? 0 : scale; }
