@@ -1,0 +1,1 @@
+// Keeps the render library non-empty while its sources are still being filled.
