@@ -28,8 +28,8 @@ Engine::Engine(const EngineConfig& config)
     ui_ = std::make_unique<EventSystem>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     store_ = make_memory_store();
-    audio_ = make_headless_audio();
-    device_ = make_headless_device();
+    audio_ = make_headless_audio(*this);
+    device_ = make_headless_device(*this);
     ads_ = make_headless_ads(*this);
     analytics_ = make_local_analytics(*this);
     notifications_ = make_memory_notifications(*this);

@@ -1,0 +1,70 @@
+#include "app/automation_driver.h"
+
+#include <cmath>
+#include <exception>
+
+#include "app/command_words.h"
+#include "app/standard_commands.h"
+#include "app/ui_access.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace zg {
+
+AutomationDriver::AutomationDriver(Engine& engine, StateRegistry& state, double frame_time)
+    : engine_(engine), state_(state), frame_time_(frame_time) {
+    add_standard_commands(commands_);
+}
+
+std::optional<std::string> AutomationDriver::handle_line(std::string_view line) {
+    if (is_silent_line(line)) return std::nullopt;
+    return write_reply(execute(line));
+}
+
+Reply AutomationDriver::execute(std::string_view line) {
+    CommandWords words = split_command(line);
+    if (!words.ok()) return error_reply(words.error);
+    const CommandSpec* spec = commands_.find(words.name);
+    if (!spec) return error_reply("unknown command '" + words.name + "' (try 'help')");
+    // Copies, so that a command may add or remove commands while it runs.
+    const std::string name = spec->name;
+    const std::string usage = spec->usage;
+    CommandParser parse = spec->parse;
+    CommandArgs args(words.args, usage);
+    try {
+        CommandAction action = parse(*this, args);
+        if (!args.ok()) return error_reply(name + ": " + args.error());
+        if (!action) return error_reply(name + ": internal error: the command gave no action");
+        return action();
+    } catch (const std::exception& e) {
+        // Only JSON building or allocation can throw here; the game's frame code never does.
+        log_error("automation: " + name + " failed: " + e.what());
+        return error_reply(name + ": internal error: " + e.what());
+    }
+}
+
+void AutomationDriver::run_frames(int64_t n) {
+    for (int64_t i = 0; i < n; ++i) engine_.step(frame_time_);
+}
+
+int64_t AutomationDriver::frames_for(double seconds) const {
+    return static_cast<int64_t>(std::ceil(seconds / frame_time_ - 1e-6));
+}
+
+void AutomationDriver::press(Vec2 p) {
+    engine_.input().queue_press(canvas_to_screen(engine_, p));
+    pointer_down_ = true;
+    pointer_position_ = p;
+}
+
+void AutomationDriver::move(Vec2 p) {
+    engine_.input().queue_move(canvas_to_screen(engine_, p));
+    pointer_position_ = p;
+}
+
+void AutomationDriver::release() {
+    engine_.input().queue_release();
+    pointer_down_ = false;
+}
+
+}  // namespace zg

@@ -1,0 +1,126 @@
+#include "app/command_line.h"
+
+#include <cmath>
+#include <set>
+
+#include "app/number_text.h"
+#include "platform/services/local_date_time.h"
+
+namespace zg {
+
+std::string usage_text() {
+    return R"(usage: zorblin [options]
+
+Starts Zorblin Gobbet. There is no window yet: the game runs headless and reads automation
+commands (docs/automation.md) from standard input or from a script.
+
+options:
+  --headless              no window; frames run on the fixed frame time, driven by the commands
+  --script FILE           read the commands from FILE instead of standard input
+  --store PATH            keep the player's data in the SQLite file PATH
+                          (default: zorblin-gobbet/progress.db in the user's data folder)
+  --memory-store          keep the player's data in memory only (tests and scenarios)
+  --seed N                seed of the game's random source (default: a fresh one, shown by `state`)
+  --dt SECONDS            length of one frame, 0.0001 to 1 (default 1/60)
+  --clock DATETIME        start of the device clock, YYYY-MM-DDTHH:MM:SS local time
+                          (default: the computer's clock)
+  --expect                check the `#>` and `#~` expectation lines of the script against the
+                          replies; exit 3 on a mismatch (used by tools/run_scenario.sh)
+  -h, --help              this text
+
+exit codes: 0 done (end of input or `quit`), 1 the store or the script cannot be used,
+            2 bad command line, 3 an expectation did not hold
+)";
+}
+
+namespace {
+
+struct Flag {
+    std::string_view name;
+    bool takes_value;
+};
+
+constexpr Flag kFlags[] = {
+    {"--headless", false}, {"--script", true}, {"--store", true}, {"--memory-store", false},
+    {"--seed", true},      {"--dt", true},     {"--clock", true}, {"--expect", false},
+    {"--help", false},
+};
+
+const Flag* find_flag(std::string_view name) {
+    if (name == "-h") return &kFlags[8];
+    for (const Flag& f : kFlags)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+// Applies one flag; returns an error text, empty when good.
+std::string apply(AppOptions& o, std::string_view flag, std::string_view value) {
+    const std::string v(value);
+    if (flag == "--headless") o.headless = true;
+    else if (flag == "--help" || flag == "-h") o.help = true;
+    else if (flag == "--memory-store") o.memory_store = true;
+    else if (flag == "--expect") o.expect = true;
+    else if (flag == "--script") {
+        if (v.empty()) return "--script needs a file name";
+        o.script = v;
+    } else if (flag == "--store") {
+        if (v.empty()) return "--store needs a file path";
+        o.store = v;
+    } else if (flag == "--seed") {
+        auto n = parse_unsigned(value);
+        if (!n) return "--seed must be a whole number from 0 to 18446744073709551615, got '" + v + "'";
+        o.seed = *n;
+    } else if (flag == "--dt") {
+        auto d = parse_number(value);
+        if (!d || *d < kMinFrameTime || *d > kMaxFrameTime)
+            return "--dt must be a number of seconds from 0.0001 to 1, got '" + v + "'";
+        o.frame_time = *d;
+    } else if (flag == "--clock") {
+        auto t = parse_local_time(value);
+        if (!t) return "--clock must be a date and time YYYY-MM-DDTHH:MM:SS (from 1970), got '" + v + "'";
+        o.clock = *t;
+    }
+    return {};
+}
+
+}  // namespace
+
+CommandLineResult parse_command_line(std::span<const std::string_view> args) {
+    CommandLineResult r;
+    std::set<std::string_view> seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> value;
+        if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        const Flag* flag = find_flag(name);
+        if (!flag) {
+            r.error = arg.starts_with("-") ? "unknown option '" + std::string(arg) + "'"
+                                           : "unexpected argument '" + std::string(arg) + "'";
+            return r;
+        }
+        if (!seen.insert(flag->name).second) {
+            r.error = "option " + std::string(flag->name) + " given twice";
+            return r;
+        }
+        if (flag->takes_value && !value) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + std::string(flag->name) + " needs a value";
+                return r;
+            }
+            value = args[++i];
+        } else if (!flag->takes_value && value) {
+            r.error = "option " + std::string(flag->name) + " takes no value";
+            return r;
+        }
+        r.error = apply(r.options, flag->name, value.value_or(""));
+        if (!r.ok()) return r;
+    }
+    if (r.options.memory_store && r.options.store) r.error = "--store and --memory-store exclude each other";
+    return r;
+}
+
+}  // namespace zg

@@ -1,0 +1,47 @@
+#pragma once
+// One run of the game: the engine with its store and services, the scenes, the state report and
+// the automation driver, booted into the first scene. The executable makes one from the command
+// line; tests make their own to drive the game in-process.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+
+namespace zg {
+
+class Engine;
+class KeyValueStore;
+class StateRegistry;
+class AutomationDriver;
+
+struct SessionConfig {
+    double frame_time = 1.0 / 60.0;
+    uint64_t seed = 1;
+    std::unique_ptr<KeyValueStore> store;  // an in-memory store when null
+    std::optional<int64_t> clock;          // device clock start in local seconds; the computer's clock when absent
+};
+
+class GameSession {
+public:
+    // Boots the game: one frame runs, at whose end the first scene (number 0) is built.
+    explicit GameSession(SessionConfig config);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The program is ending: the game hears the phone's quit event (unless `quit-event` already
+    // raised it), delivered at once since no frame follows.
+    void shut_down();
+
+    Engine& engine() { return *engine_; }
+    StateRegistry& state() { return *state_; }
+    AutomationDriver& driver() { return *driver_; }
+
+private:
+    // The registry outlives the engine, whose scene objects remove their providers as they go.
+    std::unique_ptr<StateRegistry> state_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<AutomationDriver> driver_;
+};
+
+}  // namespace zg

@@ -1,0 +1,515 @@
+#include "platform/physics/physics_world.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace zg {
+
+namespace {
+
+// Longest ray we trace; an "infinite" ray still needs an end point for the broadphase.
+constexpr float kMaxRayLength = 1.0e6f;
+
+btVector3 to_bt(const Vec3& v) { return {v.x, v.y, v.z}; }
+
+Collider* collider_of(const btBroadphaseProxy* proxy) {
+    return static_cast<Collider*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
+
+// Identifies the chain of objects from a collider up to its scene root.
+uintptr_t hierarchy_key(const GameObject& object) {
+    uintptr_t key = 0;
+    for (const GameObject* o = &object; o; o = o->parent()) key = key * 1000003u ^ reinterpret_cast<uintptr_t>(o);
+    return key;
+}
+
+// Sets up the fields the broadphase's ray walk reads.
+void aim(btBroadphaseRayCallback& cb, const Vec3& d, float length) {
+    for (int i = 0; i < 3; ++i) {
+        cb.m_rayDirectionInverse[i] = d[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / d[i];
+        cb.m_signs[i] = cb.m_rayDirectionInverse[i] < 0.0 ? 1u : 0u;
+    }
+    cb.m_lambda_max = length;
+}
+
+}  // namespace
+
+// Which candidate pairs the broadphase keeps. What can change without a proxy rebuild (layers, the
+// collision matrix, destruction) is checked again in the narrow phase.
+struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const Collider* a = collider_of(p0);
+        const Collider* b = collider_of(p1);
+        if (!can_pair(a->category_, b->category_)) return false;
+        if (&a->game_object() == &b->game_object()) return false;
+        return !(a->body_ && a->body_ == b->body_);
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    // We never run Bullet's narrow phase, so its manifold and algorithm pools can stay tiny.
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 16;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 16;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(info);
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    world_ = std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get());
+    world_->setForceUpdateAllAabbs(false);
+    filter_ = std::make_unique<PairFilter>();
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    empty_shape_ = std::make_unique<btEmptyShape>();
+    std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The engine destroys its objects first, so this only matters for a world torn down early.
+    while (!colliders_.empty()) remove_collider(*colliders_.back().collider);
+    while (!bodies_.empty()) remove_body(*bodies_.back());
+    world_.reset();
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(nullptr);
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::advance(float game_dt) {
+    const float fixed = engine_.time().fixed_delta_time;
+    if (!(game_dt > 0) || !(fixed > 0)) return;
+    accumulator_ += game_dt;
+    // Frame times summed in floats land a hair short of a whole step; do not lose it to rounding.
+    const double due = fixed * (1.0 - 1e-4);
+    int steps = 0;
+    while (accumulator_ >= due) {
+        if (steps == max_steps_) {
+            accumulator_ = 0;
+            break;
+        }
+        step(fixed);
+        accumulator_ -= fixed;
+        ++steps;
+    }
+}
+
+void PhysicsWorld::step(float dt) {
+    if (in_step_) {
+        log_error("physics: step() called from inside a physics event; ignored");
+        return;
+    }
+    in_step_ = true;
+    pairs_found_ = false;
+    ++step_count_;
+    contacts_.begin_step(step_count_);
+    integrate_bodies(dt);
+    sync_for_step();
+    broadphase_->calculateOverlappingPairs(dispatcher_.get());
+    find_contacts();
+    pairs_found_ = true;
+    apply_pushes();
+    contacts_.finish_step();
+    contacts_.dispatch();
+    in_step_ = false;
+}
+
+void PhysicsWorld::integrate_bodies(float dt) {
+    for (Rigidbody* b : bodies_) {
+        Transform& t = b->transform();
+        if (b->has_target_position_) t.set_position(b->target_position_);
+        if (b->has_target_rotation_) t.set_rotation(b->target_rotation_);
+        b->has_target_position_ = b->has_target_rotation_ = false;
+        if (b->kinematic_) {
+            b->velocity_ = (t.position() - b->last_position_) / dt;
+            b->acceleration_ = b->velocity_kick_ = Vec3(0);
+            continue;
+        }
+        Vec3 v = b->velocity_ + b->velocity_kick_ + (b->acceleration_ + (b->use_gravity_ ? gravity_ : Vec3(0))) * dt;
+        b->acceleration_ = b->velocity_kick_ = Vec3(0);
+        if (b->drag_ > 0) v *= std::clamp(1.0f - b->drag_ * dt, 0.0f, 1.0f);
+        v = b->free_position_axes(v);
+        b->velocity_ = v;
+        if (v != Vec3(0)) t.set_position(t.position() + v * dt);
+
+        Vec3 w = b->angular_velocity_;
+        if (b->angular_drag_ > 0) w *= std::clamp(1.0f - b->angular_drag_ * dt, 0.0f, 1.0f);
+        for (int i = 0; i < 3; ++i)
+            if (b->frozen(Rigidbody::FreezeRotationX << i)) w[i] = 0;
+        b->angular_velocity_ = w;
+        float speed = glm::length(w);
+        if (speed > 1e-9f) t.set_rotation(glm::angleAxis(speed * dt, w / speed) * t.rotation());
+    }
+}
+
+void PhysicsWorld::find_contacts() {
+    using Kind = ContactTracker::Kind;
+    btBroadphasePairArray& pairs = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    WorldShape moved_a, moved_b;
+    // A body pushed earlier in this pass has not written its pose back yet: offset its shapes.
+    auto current = [](const Collider& c, WorldShape& scratch) -> const WorldShape& {
+        if (c.body_ && c.body_->push_ != Vec3(0)) {
+            scratch = shape_translated(c.shape_, c.body_->push_);
+            return scratch;
+        }
+        return c.shape_;
+    };
+    for (int i = 0; i < pairs.size(); ++i) {
+        btBroadphasePair& pair = pairs[i];
+        Collider* a = collider_of(pair.m_pProxy0);
+        Collider* b = collider_of(pair.m_pProxy1);
+        if (a->serial_ > b->serial_) std::swap(a, b);
+        void*& link = pair.m_internalInfo1;
+        // A collider on its way out takes part in no further step; its pairs end silently.
+        if (a->leaving_ || b->leaving_) {
+            contacts_.forget(link);
+            continue;
+        }
+        if (!pair_allowed(*a, *b)) {
+            contacts_.separate(link);
+            continue;
+        }
+        const WorldShape& sa = current(*a, moved_a);
+        const WorldShape& sb = current(*b, moved_b);
+        if (a->trigger_ || b->trigger_) {
+            if (shapes_overlap(sa, sb))
+                contacts_.touch(link, *a, *b, Kind::Trigger);
+            else
+                contacts_.separate(link);
+            continue;
+        }
+        ShapeContact geometry;
+        if (!shape_contact(sa, sb, contact_offset_, geometry)) {
+            contacts_.separate(link);
+            continue;
+        }
+        ContactTracker::Contact& contact = contacts_.touch(link, *a, *b, Kind::Solid);
+        contact.geometry = geometry;
+        contact.relative_velocity = (a->body_ ? a->body_->velocity_ : Vec3(0)) - (b->body_ ? b->body_->velocity_ : Vec3(0));
+        if (geometry.separation < 0) push_apart(*a, *b, geometry);
+    }
+}
+
+bool PhysicsWorld::pair_allowed(const Collider& a, const Collider& b) const {
+    if (!((matrix_[a.layer_] >> b.layer_) & 1u)) return false;
+    // The broadphase filter already holds this, but a pair may outlive a change until its proxies
+    // are rebuilt.
+    return can_pair(a.category_, b.category_);
+}
+
+void PhysicsWorld::push_apart(const Collider& ca, const Collider& cb, const ShapeContact& contact) {
+    // Only dynamic bodies move; a kinematic side pushes with its own velocity, a static one stands.
+    Rigidbody* a = ca.category_ & DynamicBody ? ca.body_ : nullptr;
+    Rigidbody* b = cb.category_ & DynamicBody ? cb.body_ : nullptr;
+    const float wa = a ? 1.0f / a->mass_ : 0.0f;
+    const float wb = b ? 1.0f / b->mass_ : 0.0f;
+    const float total = wa + wb;
+    if (total <= 0) return;
+    const Vec3 n = contact.normal;
+    const float depth = -contact.separation;
+    if (a) a->push_ += a->free_position_axes(n * (depth * wa / total));
+    if (b) b->push_ -= b->free_position_axes(n * (depth * wb / total));
+    // Take away the velocity of one into the other (no bounce, no friction).
+    const Vec3 va = ca.body_ ? ca.body_->velocity_ : Vec3(0);
+    const Vec3 vb = cb.body_ ? cb.body_->velocity_ : Vec3(0);
+    const float closing = glm::dot(va - vb, n);
+    if (closing >= 0) return;
+    const float impulse = -closing / total;
+    if (a) a->velocity_ = a->free_position_axes(a->velocity_ + n * (impulse * wa));
+    if (b) b->velocity_ = b->free_position_axes(b->velocity_ - n * (impulse * wb));
+}
+
+void PhysicsWorld::apply_pushes() {
+    for (Rigidbody* b : bodies_) {
+        Transform& t = b->transform();
+        if (b->push_ != Vec3(0)) {
+            t.set_position(t.position() + b->push_);
+            b->push_ = Vec3(0);
+        }
+        b->last_position_ = t.position();
+    }
+}
+
+// ---- keeping the broadphase up to date ----
+
+void PhysicsWorld::sync_for_step() {
+    for (Entry& e : colliders_) {
+        // Flags the narrow phase reads for every pair, taken once per collider here.
+        Collider& c = *e.collider;
+        const GameObject& object = c.game_object();
+        c.layer_ = static_cast<uint8_t>(object.layer());
+        c.leaving_ = c.destroy_pending() || object.destroy_pending();
+        sync(c);
+    }
+    scanned_epoch_ = body_epoch_;
+    shapes_dirty_ = false;
+}
+
+void PhysicsWorld::sync_transforms() {
+    const bool everything = scanned_epoch_ != body_epoch_ || shapes_dirty_;
+    for (Entry& e : colliders_)
+        if (everything || e.transform->world_version() != e.version) sync(*e.collider);
+    scanned_epoch_ = body_epoch_;
+    shapes_dirty_ = false;
+}
+
+void PhysicsWorld::sync(Collider& c) {
+    const Transform& t = c.game_object().transform();
+    const uint32_t version = t.world_version();
+    const bool moved = version != c.synced_version_ || c.shape_dirty_;
+    if (!moved && c.body_epoch_ == body_epoch_) return;
+
+    // The body can change when bodies come and go, or when the object moves under another parent
+    // (which always changes its world version).
+    Rigidbody* old_body = c.body_;
+    const uintptr_t key = hierarchy_key(c.game_object());
+    if (c.body_epoch_ != body_epoch_ || key != c.hierarchy_key_) {
+        c.body_ = find_body(c.game_object());
+        c.hierarchy_key_ = key;
+        c.body_epoch_ = body_epoch_;
+    }
+    const uint8_t category = static_cast<uint8_t>((c.trigger_ ? IsTrigger : 0) | (c.body_ ? HasBody : 0) |
+                                                  (c.body_ && !c.body_->kinematic_ ? DynamicBody : 0));
+    const bool regroup = category != c.category_ || old_body != c.body_;
+    c.category_ = category;
+
+    if (moved) {
+        c.build_world_shape(c.shape_);
+        c.synced_version_ = version;
+        colliders_[static_cast<size_t>(c.index_)].version = version;
+        c.shape_dirty_ = false;
+        Aabb tight = shape_bounds(c.shape_);
+        if (!c.trigger_) tight = tight.expanded(contact_offset_);
+        // The broadphase holds a margin around the shape, so small moves do not touch its tree.
+        if (!c.fat_bounds_.contains(tight)) c.fat_bounds_ = tight.expanded(aabb_margin_);
+    }
+    // Told even when its box is unchanged: Bullet moves a proxy that is left alone for two steps to
+    // its tree of still objects, and taking it back out frees and allocates tree nodes.
+    if (c.object_ && c.object_->getBroadphaseHandle() && (regroup || moved)) place_proxy(c, regroup);
+}
+
+void PhysicsWorld::place_proxy(Collider& c, bool rebuild) {
+    btCollisionObject* object = c.object_.get();
+    object->getWorldTransform().setOrigin(to_bt(c.fat_bounds_.center()));
+    // A new proxy re-runs the pair filter against everything it overlaps. Its pairs come back in
+    // this step if it has not looked for them yet, else in the next.
+    if (rebuild) {
+        world_->refreshBroadphaseProxy(object);
+        c.regroup_step_ = in_step_ && !pairs_found_ ? step_count_ : step_count_ + 1;
+    }
+    broadphase_->setAabb(object->getBroadphaseHandle(), to_bt(c.fat_bounds_.min), to_bt(c.fat_bounds_.max),
+                         dispatcher_.get());
+}
+
+Rigidbody* PhysicsWorld::find_body(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (const auto& component : o->components())
+            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->in_world()) return body;
+    return nullptr;
+}
+
+// ---- membership ----
+
+void PhysicsWorld::add_collider(Collider& c) {
+    if (c.in_world()) return;
+    if (!c.object_) {
+        c.object_.reset(new btCollisionObject());
+        c.object_->setCollisionShape(empty_shape_.get());
+        c.object_->setUserPointer(&c);
+    }
+    c.serial_ = ++next_serial_;
+    c.index_ = static_cast<int32_t>(colliders_.size());
+    colliders_.push_back(Entry{&c, &c.game_object().transform(), 0});
+    c.shape_dirty_ = true;
+    c.body_epoch_ = 0;
+    c.body_ = nullptr;
+    c.category_ = 0xff;  // no category yet
+    c.fat_bounds_ = Aabb{};
+    sync(c);
+    c.object_->getWorldTransform().setOrigin(to_bt(c.fat_bounds_.center()));
+    // Our filter decides the pairs; the explicit group and mask keep Bullet's own from dropping any.
+    world_->addCollisionObject(c.object_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    place_proxy(c, false);
+}
+
+void PhysicsWorld::remove_collider(Collider& c) {
+    if (!c.in_world()) return;
+    contacts_.drop(c);
+    world_->removeCollisionObject(c.object_.get());
+    const size_t i = static_cast<size_t>(c.index_);
+    colliders_[i] = colliders_.back();
+    colliders_[i].collider->index_ = static_cast<int32_t>(i);
+    colliders_.pop_back();
+    c.serial_ = 0;
+    c.index_ = -1;
+    c.body_ = nullptr;
+    c.body_epoch_ = 0;
+    c.synced_version_ = 0;
+}
+
+void PhysicsWorld::add_body(Rigidbody& b) {
+    if (b.in_world()) return;
+    b.index_ = static_cast<int32_t>(bodies_.size());
+    bodies_.push_back(&b);
+    b.push_ = Vec3(0);
+    b.last_position_ = b.transform().position();
+    bodies_changed();
+}
+
+void PhysicsWorld::remove_body(Rigidbody& b) {
+    if (!b.in_world()) return;
+    const size_t i = static_cast<size_t>(b.index_);
+    bodies_[i] = bodies_.back();
+    bodies_[i]->index_ = static_cast<int32_t>(i);
+    bodies_.pop_back();
+    b.index_ = -1;
+    bodies_changed();
+}
+
+// ---- settings ----
+
+void PhysicsWorld::set_layer_collision(int a, int b, bool collide) {
+    if (a < 0 || a >= layers::Count || b < 0 || b >= layers::Count) {
+        log_warning("physics: layer out of range in set_layer_collision");
+        return;
+    }
+    if (collide) {
+        matrix_[a] |= 1u << b;
+        matrix_[b] |= 1u << a;
+    } else {
+        matrix_[a] &= ~(1u << b);
+        matrix_[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::layers_collide(int a, int b) const {
+    if (a < 0 || a >= layers::Count || b < 0 || b >= layers::Count) return false;
+    return (matrix_[a] >> b) & 1u;
+}
+
+size_t PhysicsWorld::broadphase_pair_count() const {
+    return static_cast<size_t>(broadphase_->getOverlappingPairCache()->getNumOverlappingPairs());
+}
+
+// ---- queries ----
+
+namespace {
+
+bool queryable(const Collider& c, uint32_t layer_mask, bool hit_triggers) {
+    if (!(layer_mask & layers::bit(c.layer()))) return false;
+    if (c.is_trigger() && !hit_triggers) return false;
+    return !c.destroy_pending() && !c.game_object().destroy_pending();
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance,
+                                                uint32_t layer_mask, bool hit_triggers) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-12f) || !(max_distance > 0)) return std::nullopt;
+    if (auto_sync_) sync_transforms();
+    struct Closest : btBroadphaseRayCallback {
+        Vec3 origin, dir;
+        float best;
+        uint32_t mask;
+        bool triggers;
+        Collider* hit = nullptr;
+        Vec3 normal{0};
+        bool process(const btBroadphaseProxy* proxy) override {
+            Collider* c = collider_of(proxy);
+            if (!queryable(*c, mask, triggers)) return true;
+            float t;
+            Vec3 n;
+            if (shape_raycast(c->shape_, origin, dir, best, t, n) &&
+                (!hit || t < best || (t == best && c->serial_ < hit->serial_))) {
+                best = t;
+                hit = c;
+                normal = n;
+            }
+            return true;
+        }
+    } cb;
+    cb.origin = origin;
+    cb.dir = direction / len;
+    cb.best = std::min(max_distance, kMaxRayLength);
+    cb.mask = layer_mask;
+    cb.triggers = hit_triggers;
+    aim(cb, cb.dir, cb.best);
+    broadphase_->rayTest(to_bt(origin), to_bt(origin + cb.dir * cb.best), cb);
+    if (!cb.hit) return std::nullopt;
+    RaycastHit hit;
+    hit.distance = cb.best;
+    hit.point = origin + cb.dir * cb.best;
+    hit.normal = cb.normal;
+    hit.collider = cb.hit;
+    hit.rigidbody = cb.hit->body_;
+    return hit;
+}
+
+size_t PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction, float max_distance, uint32_t layer_mask,
+                                 std::vector<RaycastHit>& out, bool hit_triggers) {
+    out.clear();
+    const float len = glm::length(direction);
+    if (!(len > 1e-12f) || !(max_distance > 0)) return 0;
+    if (auto_sync_) sync_transforms();
+    struct All : btBroadphaseRayCallback {
+        Vec3 origin, dir;
+        float reach;
+        uint32_t mask;
+        bool triggers;
+        std::vector<RaycastHit>* out;
+        bool process(const btBroadphaseProxy* proxy) override {
+            Collider* c = collider_of(proxy);
+            if (!queryable(*c, mask, triggers)) return true;
+            float t;
+            Vec3 n;
+            if (shape_raycast(c->shape_, origin, dir, reach, t, n))
+                out->push_back(RaycastHit{origin + dir * t, n, t, c, c->body_});
+            return true;
+        }
+    } cb;
+    cb.origin = origin;
+    cb.dir = direction / len;
+    cb.reach = std::min(max_distance, kMaxRayLength);
+    cb.mask = layer_mask;
+    cb.triggers = hit_triggers;
+    cb.out = &out;
+    aim(cb, cb.dir, cb.reach);
+    broadphase_->rayTest(to_bt(origin), to_bt(origin + cb.dir * cb.reach), cb);
+    std::sort(out.begin(), out.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        return x.distance != y.distance ? x.distance < y.distance : x.collider->serial_ < y.collider->serial_;
+    });
+    return out.size();
+}
+
+size_t PhysicsWorld::overlap_sphere(const Vec3& center, float radius, uint32_t layer_mask,
+                                    std::vector<Collider*>& out, bool hit_triggers) {
+    out.clear();
+    if (!(radius >= 0)) return 0;
+    if (auto_sync_) sync_transforms();
+    struct Overlaps : btBroadphaseAabbCallback {
+        WorldShape probe;
+        uint32_t mask;
+        bool triggers;
+        std::vector<Collider*>* out;
+        bool process(const btBroadphaseProxy* proxy) override {
+            Collider* c = collider_of(proxy);
+            if (queryable(*c, mask, triggers) && shapes_overlap(probe, c->shape_)) out->push_back(c);
+            return true;
+        }
+    } cb;
+    cb.probe.type = ShapeType::Sphere;
+    cb.probe.center = center;
+    cb.probe.radius = radius;
+    cb.mask = layer_mask;
+    cb.triggers = hit_triggers;
+    cb.out = &out;
+    broadphase_->aabbTest(to_bt(center - Vec3(radius)), to_bt(center + Vec3(radius)), cb);
+    std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
+    return out.size();
+}
+
+}  // namespace zg

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/math.h"
+
+namespace zg {
+
+// A half-line in world space; `direction` has unit length.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+    Vec3 point(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace zg

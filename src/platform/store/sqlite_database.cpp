@@ -1,0 +1,191 @@
+#include "platform/store/sqlite_database.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/log.h"
+#include "platform/store/store_schema.h"
+
+namespace zg {
+namespace {
+
+constexpr char kSqliteMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+constexpr size_t kHeaderSize = 100;
+
+std::string refusal(const std::string& path, const std::string& problem) {
+    return "cannot use the store file \"" + path + "\": " + problem + "; the file was left as it is";
+}
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Connection = std::unique_ptr<sqlite3, Closer>;
+
+Connection connect(const std::string& path, int flags, std::string& error) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    Connection db(raw);
+    if (rc != SQLITE_OK) {
+        error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, SqliteDatabase::kBusyTimeoutMs);
+    return db;
+}
+
+bool exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return false;
+}
+
+// What is at `path` before SQLite sees it: nothing, an empty file, or something whose header
+// we must check ourselves, since SQLite would happily take over some files we must not touch.
+// Returns false with `problem` set when the file is plainly not ours to open.
+bool check_file(const std::string& path, bool& has_content, std::string& problem) {
+    struct stat st {};
+    has_content = false;
+    if (::stat(path.c_str(), &st) != 0) return true;  // missing: SQLite creates it (or says why not)
+    if (S_ISDIR(st.st_mode)) {
+        problem = "it is a folder, not a file";
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = "it is not a regular file";
+        return false;
+    }
+    if (st.st_size == 0) return true;
+    has_content = true;
+    if (static_cast<size_t>(st.st_size) < kHeaderSize) {
+        problem = "it is not a SQLite database (only " + std::to_string(st.st_size) + " bytes long)";
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        problem = std::string("it cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    char header[sizeof kSqliteMagic] = {};
+    const size_t got = std::fread(header, 1, sizeof header, f);
+    std::fclose(f);
+    if (got != sizeof header || std::memcmp(header, kSqliteMagic, sizeof header) != 0) {
+        problem = "it is not a SQLite database (its header is not SQLite's)";
+        return false;
+    }
+    return true;
+}
+
+// Judges an existing database on a read-only connection, so that nothing (not even a WAL
+// checkpoint on close) can write to a file that turns out not to be ours.
+bool inspect_read_only(const std::string& path, std::string& problem) {
+    std::string error;
+    Connection db = connect(path, SQLITE_OPEN_READONLY, error);
+    if (!db) {
+        problem = "it cannot be opened: " + error;
+        return false;
+    }
+    store_schema::Inspection seen = store_schema::inspect(db.get());
+    if (seen.verdict == store_schema::Verdict::Unusable) {
+        problem = seen.problem;
+        return false;
+    }
+    return true;
+}
+
+// Lays the file out if it is empty, checking again under the write lock in case a second
+// process got there first.
+bool lay_out(sqlite3* db, std::string& problem) {
+    std::string error;
+    if (!exec(db, "BEGIN IMMEDIATE", error)) {
+        problem = "it cannot be locked for writing: " + error;
+        return false;
+    }
+    store_schema::Inspection seen = store_schema::inspect(db);
+    bool ok = seen.verdict != store_schema::Verdict::Unusable;
+    if (!ok) problem = seen.problem;
+    if (ok && seen.verdict == store_schema::Verdict::Empty && !store_schema::create(db, error)) {
+        problem = "it cannot be laid out: " + error;
+        ok = false;
+    }
+    if (ok && !exec(db, "COMMIT", error)) {
+        problem = "it cannot be written: " + error;
+        ok = false;
+    }
+    if (!ok) exec(db, "ROLLBACK", error);
+    return ok;
+}
+
+bool use_wal(sqlite3* db, const std::string& path) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        mode = text ? text : "";
+    }
+    sqlite3_finalize(stmt);
+    if (mode == "wal") return true;
+    log_warning("store: \"" + path + "\" cannot use a write-ahead log (journal mode " + mode +
+                "); writes stay durable but slower");
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const std::string& path, std::string& error) {
+    error.clear();
+    std::string problem;
+    bool has_content = false;
+    if (!check_file(path, has_content, problem) || (has_content && !inspect_read_only(path, problem))) {
+        error = refusal(path, problem);
+        return nullptr;
+    }
+
+    std::string why;
+    Connection db = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
+    if (!db) {
+        error = "cannot open the store file \"" + path + "\": " + why;
+        return nullptr;
+    }
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        error = refusal(path, "it cannot be written (read-only)");
+        return nullptr;
+    }
+    if (!lay_out(db.get(), problem)) {
+        error = refusal(path, problem);
+        return nullptr;
+    }
+    const bool wal = use_wal(db.get(), path);
+    if (!exec(db.get(), "PRAGMA synchronous = NORMAL", why))
+        log_warning("store: \"" + path + "\": cannot set synchronous mode: " + why);
+    return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(db.release(), path, wal));
+}
+
+bool SqliteDatabase::checkpoint() {
+    if (!wal_) return true;
+    int log_pages = 0;
+    int copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log_pages, &copied);
+    if (rc != SQLITE_OK) {
+        log_warning("store: \"" + path_ + "\": checkpoint failed: " + sqlite3_errmsg(db_));
+        return false;
+    }
+    return copied == log_pages;
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    // The last connection to close checkpoints the log into the main file.
+    if (sqlite3_close(db_) != SQLITE_OK) {
+        log_error("store: \"" + path_ + "\" closed with statements still open: " + sqlite3_errmsg(db_));
+        sqlite3_close_v2(db_);
+    }
+}
+
+}  // namespace zg

@@ -1,0 +1,104 @@
+// A scene in steady motion steps without allocating, on our side or in Bullet, once its pools have
+// grown: the per-frame path stays free of the allocator.
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include "physics_fixture.h"
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+
+void* bullet_alloc(size_t size) {
+    if (g_counting) ++g_allocations;
+    return std::malloc(size);
+}
+void bullet_free(void* p) { std::free(p); }
+
+}  // namespace
+
+// The replaced global allocator counts while asked to; GCC cannot see that our new and delete pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace zg::test {
+namespace {
+
+class Bouncer : public Component {
+public:
+    void on_trigger_enter(Collider&) override { ++events; }
+    void on_trigger_stay(Collider&) override { ++events; }
+    void on_trigger_exit(Collider&) override { ++events; }
+    void on_collision_stay(const Collision&) override { ++events; }
+    long events = 0;
+};
+
+TEST(SteadyState, StepsAllocateNothingOnceWarm) {
+    btAlignedAllocSetCustom(bullet_alloc, bullet_free);
+    {
+        Engine engine;
+        std::vector<Transform*> movers;
+        for (int i = 0; i < 200; ++i) {
+            GameObject* o = engine.create("mover");
+            o->transform().set_position({(i % 20) * 1.1f, 0, (i / 20) * 1.1f});
+            o->add_component<SphereCollider>(0.5f)->set_trigger(i % 2 == 0);
+            o->add_component<Bouncer>();
+            movers.push_back(&o->transform());
+        }
+        // Bodies resting on a floor keep a contact and a push-out every step.
+        GameObject* floor = engine.create("floor");
+        floor->transform().set_position({0, -5, 0});
+        floor->add_component<BoxCollider>(Vec3(40, 1, 40));
+        for (int i = 0; i < 20; ++i) {
+            GameObject* b = engine.create("body");
+            b->transform().set_position({i * 1.5f - 15, -4, 10});
+            b->add_component<BoxCollider>(Vec3(1, 1, 1));
+            b->add_component<Rigidbody>();
+            b->add_component<Bouncer>();
+        }
+        auto move = [&](int k) {
+            for (size_t i = 0; i < movers.size(); ++i) {
+                float t = k / 60.0f + 0.37f * static_cast<float>(i);
+                movers[i]->set_local_position({(i % 20) * 1.1f + 1.5f * std::sin(t), 0,
+                                               (i / 20) * 1.1f + 1.5f * std::cos(1.3f * t)});
+            }
+        };
+        std::vector<RaycastHit> hits;
+        hits.reserve(64);
+        // The physics step alone (the rest of the frame belongs to other systems). The motion
+        // repeats every few hundred steps; two rounds grow every pool to its peak.
+        int k = 0;
+        for (; k < 1200; ++k) {
+            move(k);
+            engine.physics().step(kDt);
+            engine.physics().raycast({-5, 0, 5}, {1, 0, 0});
+            engine.physics().raycast_all({-5, 0, 5}, {1, 0, 0}, 50, layers::All, hits);
+        }
+        g_allocations = 0;
+        g_counting = true;
+        for (; k < 1500; ++k) {
+            move(k);
+            engine.physics().step(kDt);
+            engine.physics().raycast({-5, 0, 5}, {1, 0, 0});
+            engine.physics().raycast_all({-5, 0, 5}, {1, 0, 0}, 50, layers::All, hits);
+        }
+        g_counting = false;
+        EXPECT_EQ(g_allocations.load(), 0);
+        EXPECT_GT(engine.physics().contact_count(), 20u);
+    }
+    btAlignedAllocSetCustom(nullptr, nullptr);
+}
+
+}  // namespace
+}  // namespace zg::test

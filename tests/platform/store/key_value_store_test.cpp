@@ -1,0 +1,106 @@
+// What every settings store promises, run against the memory store and the SQLite file store.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+
+#include "platform/store/memory_store.h"
+#include "platform/store/sqlite_store.h"
+#include "store_fixture.h"
+
+using namespace zg;
+using zg::testing::TempFolder;
+
+namespace {
+
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<KeyValueStore>(const TempFolder&)> open;
+};
+
+std::unique_ptr<KeyValueStore> open_sqlite(const TempFolder& dir) {
+    std::string error;
+    auto store = SqliteStore::open(dir.file("progress.db"), error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
+class KeyValueStoreTest : public ::testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override { store = GetParam().open(dir); }
+    TempFolder dir;
+    std::unique_ptr<KeyValueStore> store;
+};
+
+TEST_P(KeyValueStoreTest, IntegersRoundTripAcrossTheWholeRange) {
+    const int32_t values[] = {0, 1, -1, 42, INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1};
+    for (int32_t v : values) {
+        ASSERT_TRUE(store->set_int("n", v));
+        EXPECT_EQ(store->find_int("n"), v);
+    }
+    EXPECT_EQ(store->get_int("absent", 7), 7);
+    EXPECT_EQ(store->find_int("absent"), std::nullopt);
+}
+
+TEST_P(KeyValueStoreTest, TextsRoundTripByteForByte) {
+    const std::string texts[] = {
+        "",
+        "plain",
+        "Zorblin — ゴブレット 🍄 ünïcödé",
+        "it's \"quoted\" and 'single'",
+        "'); DROP TABLE zg_values; --",
+        "{\"a\":1,\"b\":[true,null]}",
+        std::string("nul\0inside", 10),
+        "line\nbreaks\r\nand\ttabs",
+        std::string(100 * 1024, 'x') + "end",
+        "12345",  // digits stay a text
+    };
+    for (const std::string& t : texts) {
+        ASSERT_TRUE(store->set_string("t", t));
+        EXPECT_EQ(store->find_string("t"), t) << "text of " << t.size() << " bytes";
+    }
+    EXPECT_EQ(store->find_int("t"), std::nullopt);
+    EXPECT_EQ(store->get_string("absent", "fallback"), "fallback");
+}
+
+TEST_P(KeyValueStoreTest, AnIntegerAndATextUnderOneKeyAreOneEntry) {
+    ASSERT_TRUE(store->set_int("k", 5));
+    ASSERT_TRUE(store->set_string("k", "five"));
+    EXPECT_EQ(store->find_string("k"), "five");
+    EXPECT_EQ(store->find_int("k"), std::nullopt);
+    EXPECT_EQ(store->get_int("k", -3), -3);
+
+    ASSERT_TRUE(store->set_int("k", 6));
+    EXPECT_EQ(store->find_int("k"), 6);
+    EXPECT_EQ(store->find_string("k"), std::nullopt);
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"k"});
+}
+
+TEST_P(KeyValueStoreTest, DeleteHasAndKeys) {
+    // Keys come from outside too: odd ones must be kept apart exactly.
+    const std::string keys[] = {"b", "a", "a ", "A", "it's", "%", "_", "ключ", "x'; DELETE FROM zg_values; --"};
+    for (const std::string& k : keys) ASSERT_TRUE(store->set_int(k, 1));
+    std::vector<std::string> sorted(std::begin(keys), std::end(keys));
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(store->keys(), sorted);
+
+    EXPECT_TRUE(store->has_key("a"));
+    EXPECT_FALSE(store->has_key("c"));
+    ASSERT_TRUE(store->delete_key("a"));
+    EXPECT_FALSE(store->has_key("a"));
+    EXPECT_TRUE(store->has_key("a "));
+    EXPECT_TRUE(store->delete_key("never there"));
+    EXPECT_EQ(store->keys().size(), sorted.size() - 1);
+
+    ASSERT_TRUE(store->delete_all());
+    EXPECT_TRUE(store->keys().empty());
+    EXPECT_FALSE(store->has_key("b"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
+                         ::testing::Values(StoreKind{"Memory", [](const TempFolder&) { return std::unique_ptr<KeyValueStore>(std::make_unique<MemoryStore>()); }},
+                                           StoreKind{"Sqlite", open_sqlite}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Files the store must refuse, reporting the file and the problem, and leave byte-for-byte as
+// they were.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/store/sqlite_store.h"
+#include "platform/store/store_schema.h"
+#include "store_fixture.h"
+
+using namespace zg;
+using zg::testing::read_bytes;
+using zg::testing::TempFolder;
+using zg::testing::write_bytes;
+
+namespace {
+
+void run_sql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    ASSERT_EQ(sqlite3_close(db), SQLITE_OK);
+}
+
+// A database of ours, then changed by `edit`.
+void ours_then(const std::string& path, const std::string& edit) {
+    {
+        std::string error;
+        ASSERT_TRUE(SqliteStore::open(path, error)) << error;
+    }
+    run_sql(path, edit);
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* problem;  // part of the error
+};
+
+std::string garbage() {
+    std::string bytes;
+    for (int i = 0; i < 4096; ++i) bytes.push_back(static_cast<char>((i * 131 + 7) % 251));
+    return bytes;
+}
+
+const BadFile kBadFiles[] = {
+    {"Garbage", [](const std::string& p) { write_bytes(p, garbage()); }, "not a SQLite database"},
+    {"ShortText", [](const std::string& p) { write_bytes(p, "coins=10\n"); }, "not a SQLite database"},
+    {"SqliteHeaderThenGarbage",
+     [](const std::string& p) { write_bytes(p, std::string("SQLite format 3", 16) + garbage()); }, "cannot"},
+    {"ForeignDatabase",
+     [](const std::string& p) { run_sql(p, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"); },
+     "another program"},
+    {"ForeignWalDatabase",
+     [](const std::string& p) {
+         run_sql(p, "PRAGMA journal_mode=WAL; CREATE TABLE settings(k TEXT, v TEXT); INSERT INTO settings VALUES('x','y');");
+     },
+     "another program"},
+    {"ForeignDatabaseWithAnUncheckpointedLog",
+     [](const std::string& p) {
+         // Its program was killed: the newest rows are still only in the -wal file, which a
+         // careless open would fold into the main file.
+         pid_t pid = fork();
+         if (pid == 0) {
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE log(line TEXT); INSERT INTO log VALUES('x');",
+                          nullptr, nullptr, nullptr);
+             _exit(0);
+         }
+         int status = 0;
+         waitpid(pid, &status, 0);
+         ASSERT_TRUE(std::filesystem::exists(p + "-wal"));
+     },
+     "another program"},
+    {"ForeignDatabaseWithOurTableName",
+     [](const std::string& p) { run_sql(p, "CREATE TABLE zg_values(key TEXT, value);"); }, "another program"},
+    {"AnotherApplicationId", [](const std::string& p) { run_sql(p, "PRAGMA application_id = 1234;"); },
+     "another program"},
+    {"NewerLayout", [](const std::string& p) { ours_then(p, "PRAGMA user_version = 99;"); }, "newer version"},
+    {"MissingTable", [](const std::string& p) { ours_then(p, "DROP TABLE zg_notifications;"); },
+     "zg_notifications is missing"},
+};
+
+class RefusedFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(RefusedFile, IsReportedAndLeftUntouched) {
+    TempFolder dir;
+    const std::string path = dir.file("progress.db");
+    GetParam().make(path);
+    const std::string before = read_bytes(path);
+    const bool had_wal = std::filesystem::exists(path + "-wal");
+    const std::string wal_before = had_wal ? read_bytes(path + "-wal") : "";
+    ASSERT_FALSE(before.empty());
+
+    std::string error;
+    EXPECT_EQ(SqliteStore::open(path, error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().problem), std::string::npos) << error;
+    EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
+
+    EXPECT_EQ(read_bytes(path), before);
+    if (had_wal) {
+        EXPECT_EQ(read_bytes(path + "-wal"), wal_before);
+    }
+    // Asking again gives the same answer: the first refusal changed nothing.
+    std::string again;
+    EXPECT_EQ(SqliteStore::open(path, again), nullptr);
+    EXPECT_EQ(again, error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoreFile, AFolderInTheWayIsRefused) {
+    TempFolder dir;
+    const std::string path = dir.file("progress.db");
+    std::filesystem::create_directory(path);
+    std::string error;
+    EXPECT_EQ(SqliteStore::open(path, error), nullptr);
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+}
+
+TEST(StoreFile, AMissingFolderIsReportedWithThePath) {
+    TempFolder dir;
+    const std::string path = dir.file("no/such/folder/progress.db");
+    std::string error;
+    EXPECT_EQ(SqliteStore::open(path, error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+TEST(StoreFile, AnEmptyFileOrEmptyDatabaseBecomesOurs) {
+    // Nothing to lose in either, so the store lays them out.
+    TempFolder dir;
+    const std::string empty_file = dir.file("empty.db");
+    write_bytes(empty_file, "");
+    const std::string empty_db = dir.file("emptydb.db");
+    run_sql(empty_db, "CREATE TABLE t(x); DROP TABLE t;");
+    for (const std::string& path : {empty_file, empty_db}) {
+        std::string error;
+        auto store = SqliteStore::open(path, error);
+        ASSERT_TRUE(store) << error;
+        EXPECT_TRUE(store->set_int("n", 1));
+    }
+}
+
+}  // namespace
