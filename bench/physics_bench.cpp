@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 
 namespace {
@@ -57,6 +58,9 @@ struct TriggerScene {
             spheres.push_back(&s->transform());
             place(i, 0);
             s->add_component<zg::SphereCollider>(0.5f)->set_trigger(true);
+            // Moved by game code: a kinematic body, which is what lets a trigger pair report (the
+            // peer's moving areas are the same thing).
+            s->add_component<zg::Rigidbody>()->set_kinematic(true);
             s->add_component<OverlapCounter>(counts);
         }
     }

@@ -39,7 +39,8 @@ public:
     AudioBackend& backend() { return *backend_; }
     const AudioBackend& backend() const { return *backend_; }
     // Swaps the backend (the window brings a device one); the library is prepared for it and the
-    // mute setting carried over.
+    // mute setting carried over. Swap the backend, not the whole system: players and game code
+    // hold pointers into the library.
     void set_backend(std::unique_ptr<AudioBackend> backend);
 
 private:

@@ -124,7 +124,9 @@ void PhysicsWorld::integrate_bodies(float dt) {
         if (b->has_target_rotation_) t.set_rotation(b->target_rotation_);
         b->has_target_position_ = b->has_target_rotation_ = false;
         if (b->kinematic_) {
-            b->velocity_ = (t.position() - b->last_position_) / dt;
+            const Vec3 p = t.position();
+            b->velocity_ = (p - b->last_position_) / dt;
+            b->last_position_ = p;  // kinematic bodies are never pushed, so this is where it ends
             b->acceleration_ = b->velocity_kick_ = Vec3(0);
             continue;
         }
@@ -151,7 +153,7 @@ void PhysicsWorld::find_contacts() {
     WorldShape moved_a, moved_b;
     // A body pushed earlier in this pass has not written its pose back yet: offset its shapes.
     auto current = [](const Collider& c, WorldShape& scratch) -> const WorldShape& {
-        if (c.body_ && c.body_->push_ != Vec3(0)) {
+        if ((c.category_ & DynamicBody) && c.body_->push_ != Vec3(0)) {
             scratch = shape_translated(c.shape_, c.body_->push_);
             return scratch;
         }
@@ -224,12 +226,10 @@ void PhysicsWorld::push_apart(const Collider& ca, const Collider& cb, const Shap
 
 void PhysicsWorld::apply_pushes() {
     for (Rigidbody* b : bodies_) {
+        if (b->push_ == Vec3(0)) continue;
         Transform& t = b->transform();
-        if (b->push_ != Vec3(0)) {
-            t.set_position(t.position() + b->push_);
-            b->push_ = Vec3(0);
-        }
-        b->last_position_ = t.position();
+        t.set_position(t.position() + b->push_);
+        b->push_ = Vec3(0);
     }
 }
 

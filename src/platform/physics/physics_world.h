@@ -7,11 +7,12 @@
 //      and drag, integrate velocity (frozen axes held) and write their pose to the Transform
 //   2. colliders whose Transform, shape or body changed are brought up to date in the broadphase
 //   3. broadphase pairs, then exact tests; a dynamic body is pushed out of the solid colliders it
-//      overlaps and loses its velocity into them
-//   4. events: trigger and collision enter / stay / exit, in the order the contacts began
+//      overlaps and loses its velocity into them, and the pushes are written to the Transforms
+//   4. events: trigger and collision enter / stay / exit, in the order the contacts began (pairs
+//      that begin in the same step in the order their colliders joined the world)
 //
-// Which pairs produce events (both colliders in the world, their layers set to interact), as in
-// the phone engine the game was made with:
+// Which pairs produce events (both colliders in the world, their layers set to interact), as game
+// code written for phone engines expects:
 //   - a trigger with any collider, trigger or solid, when at least one of the two has a body
 //     (kinematic will do): a trigger zone resting on static ground hears nothing of it;
 //   - two solid colliders when at least one has a dynamic (non-kinematic) body.

@@ -5,12 +5,19 @@
 
 namespace zg {
 
+Rigidbody::~Rigidbody() {
+    // Normally gone already (on_disable runs before destruction).
+    if (in_world()) engine().physics().remove_body(*this);
+}
+
 void Rigidbody::on_enable() { engine().physics().add_body(*this); }
 void Rigidbody::on_disable() { engine().physics().remove_body(*this); }
 
 void Rigidbody::set_kinematic(bool kinematic) {
     if (kinematic_ == kinematic) return;
     kinematic_ = kinematic;
+    // Its velocity reads its motion from here on.
+    last_position_ = transform().position();
     // Its colliders change from pushed to pushing; they regroup in the broadphase.
     if (in_world()) engine().physics().bodies_changed();
 }

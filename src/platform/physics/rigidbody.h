@@ -14,6 +14,8 @@ class PhysicsWorld;
 
 class Rigidbody final : public Component {
 public:
+    ~Rigidbody() override;
+
     enum Constraint : uint32_t {
         None = 0,
         FreezePositionX = 1u << 0,

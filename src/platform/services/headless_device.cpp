@@ -1,7 +1,6 @@
 #include "platform/services/headless_device.h"
 
 #include "platform/log.h"
-#include "platform/services/local_date_time.h"
 
 namespace zg {
 namespace {
@@ -13,8 +12,6 @@ void keep_latest(std::vector<T>& records, T record, size_t limit) {
 }
 
 }  // namespace
-
-int64_t HeadlessDevice::wall_clock_start() { return wall_clock_local_seconds(); }
 
 HeadlessDevice::HeadlessDevice(const Time& time, int64_t start_local_seconds)
     : time_(time), clock_(time, start_local_seconds) {}

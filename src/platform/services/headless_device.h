@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/device_services.h"
+#include "platform/services/local_date_time.h"
 
 namespace zg {
 
@@ -22,7 +23,7 @@ public:
     static constexpr size_t kRecordLimit = 64;
 
     // The clock starts at `start_local_seconds`; the default is the machine's wall clock.
-    explicit HeadlessDevice(const Time& time, int64_t start_local_seconds = wall_clock_start());
+    explicit HeadlessDevice(const Time& time, int64_t start_local_seconds = wall_clock_local_seconds());
 
     DeviceClock& clock() override { return clock_; }
     const DeviceClock& clock() const override { return clock_; }
@@ -40,8 +41,6 @@ public:
     const std::vector<Vibration>& vibrations() const { return vibrations_; }
 
 private:
-    static int64_t wall_clock_start();
-
     const Time& time_;
     DeviceClock clock_;
     LifecycleEvents lifecycle_;

@@ -6,15 +6,6 @@
 
 namespace zg {
 
-bool is_analytics_name(std::string_view name) {
-    if (name.empty() || name.size() > AnalyticsClient::kMaxNameLength) return false;
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (!letter(name[0])) return false;
-    for (char c : name)
-        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
-    return true;
-}
-
 LocalAnalyticsClient::LocalAnalyticsClient(Engine& engine, std::unique_ptr<AnalyticsFileLog> file)
     : engine_(engine), later_(engine.time()), file_(std::move(file)) {}
 

@@ -12,15 +12,6 @@ namespace {
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 }
 
-const char* notification_state_name(NotificationState state) {
-    switch (state) {
-        case NotificationState::Unknown: return "unknown";
-        case NotificationState::Scheduled: return "scheduled";
-        case NotificationState::Delivered: return "delivered";
-    }
-    return "?";
-}
-
 LocalNotificationService::LocalNotificationService(Engine& engine, std::unique_ptr<NotificationStorage> storage)
     : engine_(engine), later_(engine.time()), storage_(std::move(storage)), next_fire_(kNever) {
     if (!storage_) storage_ = std::make_unique<MemoryNotificationStorage>();

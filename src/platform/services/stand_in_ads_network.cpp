@@ -6,24 +6,6 @@
 
 namespace zg {
 
-std::optional<AdOutcome> parse_ad_outcome(std::string_view word) {
-    if (word == "reward") return AdOutcome::Reward;
-    if (word == "close") return AdOutcome::Close;
-    if (word == "nofill") return AdOutcome::NoFill;
-    if (word == "fail") return AdOutcome::Fail;
-    return std::nullopt;
-}
-
-const char* ad_outcome_name(AdOutcome outcome) {
-    switch (outcome) {
-        case AdOutcome::Reward: return "reward";
-        case AdOutcome::Close: return "close";
-        case AdOutcome::NoFill: return "nofill";
-        case AdOutcome::Fail: return "fail";
-    }
-    return "?";
-}
-
 StandInAdsNetwork::StandInAdsNetwork(Engine& engine, std::unique_ptr<AdVideoView> view)
     : engine_(engine), later_(engine.time()), view_(std::move(view)) {
     if (!view_) view_ = std::make_unique<HeadlessAdVideoView>();

@@ -111,7 +111,7 @@ Inspection inspect(sqlite3* db) {
     int64_t layout = 0;
     std::vector<std::string> objects;
     if (!read_number(db, "application_id", app_id, error) || !read_number(db, "user_version", layout, error) ||
-        !query(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY name", error,
+        !query(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name", error,
                [&](const std::string& name, int64_t) { objects.push_back(name); }))
         return unusable("it cannot be read as a database: " + error);
 

@@ -74,6 +74,11 @@ protected:
         return o;
     }
     Recorder* record(GameObject* o) { return o->add_component<Recorder>(journal); }
+    // Moved by game code; a body on one side is what lets a trigger pair report.
+    GameObject* kinematic(GameObject* o) {
+        o->add_component<Rigidbody>()->set_kinematic(true);
+        return o;
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step(kDt);
     }

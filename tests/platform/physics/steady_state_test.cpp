@@ -53,6 +53,7 @@ TEST(SteadyState, StepsAllocateNothingOnceWarm) {
             GameObject* o = engine.create("mover");
             o->transform().set_position({(i % 20) * 1.1f, 0, (i / 20) * 1.1f});
             o->add_component<SphereCollider>(0.5f)->set_trigger(i % 2 == 0);
+            o->add_component<Rigidbody>()->set_kinematic(true);
             o->add_component<Bouncer>();
             movers.push_back(&o->transform());
         }

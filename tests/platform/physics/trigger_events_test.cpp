@@ -38,6 +38,7 @@ TEST_P(TriggerTiming, EnterAndExitOnExactFrames) {
         case ShapeType::Capsule: collider = probe->add_component<CapsuleCollider>(0.5f, 2.0f, 0); break;
     }
     collider->set_trigger(true);
+    kinematic(probe);
     record(probe);
 
     int entered = -1, exited = -1, stays = 0;
@@ -122,9 +123,13 @@ TEST_P(PairRules, DecideTheEvents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PairRules,
-    ::testing::Values(PairCase{"trigger_static_solid", true, Body::None, false, Body::None, "enter"},
-                      PairCase{"trigger_trigger", true, Body::None, true, Body::None, "enter"},
+    ::testing::Values(PairCase{"trigger_static_solid", true, Body::None, false, Body::None, ""},
+                      PairCase{"trigger_trigger", true, Body::None, true, Body::None, ""},
                       PairCase{"kinematic_trigger_static_solid", true, Body::Kinematic, false, Body::None, "enter"},
+                      PairCase{"static_trigger_kinematic_solid", true, Body::None, false, Body::Kinematic, "enter"},
+                      PairCase{"static_trigger_dynamic_solid", true, Body::None, false, Body::Dynamic, "enter"},
+                      PairCase{"kinematic_triggers", true, Body::Kinematic, true, Body::Kinematic, "enter"},
+                      PairCase{"dynamic_trigger_static_trigger", true, Body::Dynamic, true, Body::None, "enter"},
                       PairCase{"static_static", false, Body::None, false, Body::None, ""},
                       PairCase{"kinematic_static", false, Body::Kinematic, false, Body::None, ""},
                       PairCase{"kinematic_kinematic", false, Body::Kinematic, false, Body::Kinematic, ""},
@@ -135,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, CollidersOfOneObjectOrOneBodyNeverPair) {
-    GameObject* o = sphere("o", {0, 0, 0}, 0.5f, true);
+    GameObject* o = kinematic(sphere("o", {0, 0, 0}, 0.5f, true));
     o->add_component<BoxCollider>();
     record(o);
     GameObject* body = object("body", {5, 0, 0});
@@ -157,21 +162,24 @@ TEST_F(PhysicsTest, CollidersOfOneObjectOrOneBodyNeverPair) {
     EXPECT_EQ(journal.lines, (Lines{"x:hit:y", "y:hit:x"}));
 }
 
-TEST_F(PhysicsTest, GainingOrChangingABodyKeepsOngoingPairs) {
+TEST_F(PhysicsTest, ChangingItsBodyKeepsAnOngoingPair) {
     record(sphere("zone", {0, 0, 0}, 1.0f, true));
     GameObject* holder = object("holder", {0, 0, 0});
+    auto* outer = holder->add_component<Rigidbody>();
+    outer->set_kinematic(true);
     GameObject* probe = sphere("probe", {0.5f, 0, 0});
     probe->set_parent(holder);
     frames(1);
     ASSERT_EQ(journal.lines, (Lines{"zone:enter:probe"}));
-    auto* body = holder->add_component<Rigidbody>();
-    body->set_use_gravity(false);
     journal.clear();
+    // Each change regroups the probe in the broadphase; the pair carries on regardless.
+    outer->set_use_gravity(false);
+    outer->set_kinematic(false);
     frames(1);
-    body->set_kinematic(true);
-    frames(1);
-    body->set_kinematic(false);
+    outer->set_kinematic(true);
     physics().raycast({0, 5, 0}, {0, -1, 0});  // a query between steps regroups it early
+    frames(1);
+    probe->add_component<Rigidbody>()->set_kinematic(true);  // a nearer body takes over
     frames(1);
     EXPECT_EQ(journal.lines, (Lines{"zone:stay:probe", "zone:stay:probe", "zone:stay:probe"}));
 }
@@ -180,7 +188,7 @@ TEST_F(PhysicsTest, TheLayerMatrixGatesEventsBothWays) {
     GameObject* zone = sphere("zone", {0, 0, 0}, 1.0f, true);
     zone->set_layer(8);
     record(zone);
-    GameObject* box_obj = box("crate", {0.5f, 0, 0}, {1, 1, 1});
+    GameObject* box_obj = kinematic(box("crate", {0.5f, 0, 0}, {1, 1, 1}));
     box_obj->set_layer(9);
     physics().set_layer_collision(9, 8, false);
     EXPECT_FALSE(physics().layers_collide(8, 9));
@@ -199,7 +207,7 @@ TEST_F(PhysicsTest, TheLayerMatrixGatesEventsBothWays) {
 }
 
 TEST_F(PhysicsTest, EventsFollowTheOrderPairsBegan) {
-    record(sphere("hub", {0, 0, 0}, 1.0f, true));
+    record(kinematic(sphere("hub", {0, 0, 0}, 1.0f, true)));
     GameObject* a = sphere("a", {10, 0, 0}, 0.5f);
     GameObject* b = sphere("b", {-10, 0, 0}, 0.5f);
     GameObject* c = sphere("c", {0, 10, 0}, 0.5f);
@@ -221,7 +229,7 @@ TEST_F(PhysicsTest, EventsFollowTheOrderPairsBegan) {
 }
 
 TEST_F(PhysicsTest, DisabledAndInactiveCollidersLeaveWithoutExitEvents) {
-    record(sphere("zone", {0, 0, 0}, 1.0f, true));
+    record(kinematic(sphere("zone", {0, 0, 0}, 1.0f, true)));
     GameObject* probe = sphere("probe", {0.5f, 0, 0});
     record(probe);
     auto* collider = probe->get_component<SphereCollider>();
@@ -288,15 +296,14 @@ TEST_F(PhysicsTest, ACoinDestroyingItselfInItsHookStillCountsForThePlayer) {
     GameObject* coin = sphere("coin", {0, 0, 0}, 0.5f, true);
     coin->add_component<Remover>(Remover::Mode::DestroySelf);
     record(coin);
-    GameObject* coin2 = sphere("coin2", {0.6f, 0, 0}, 0.5f, true);
-    record(coin2);
-    GameObject* player = sphere("player", {0.3f, 0, 0}, 0.5f);
-    record(player);
+    record(sphere("coin2", {0.6f, 0, 0}, 0.5f, true));
+    record(kinematic(sphere("player", {0.3f, 0, 0})));
+    record(kinematic(sphere("magnet", {-0.6f, 0, 0})));
     Ref<GameObject> coin_ref(coin);
     frames(1);
-    // The coin's first hook (its pair with coin2) destroyed it; every pair the step found is still
-    // told, on both sides, and the object goes at the end of the frame.
-    EXPECT_EQ(journal.lines, (Lines{"coin:enter:coin2", "coin2:enter:coin", "coin:enter:player", "player:enter:coin",
+    // The coin's first hook (its pair with the player) destroyed it; every pair the step found is
+    // still told, on both sides, and the object goes at the end of the frame.
+    EXPECT_EQ(journal.lines, (Lines{"coin:enter:player", "player:enter:coin", "coin:enter:magnet", "magnet:enter:coin",
                                     "coin2:enter:player", "player:enter:coin2"}));
     EXPECT_FALSE(coin_ref);
     journal.clear();
@@ -325,10 +332,12 @@ TEST_P(HookRemovals, LeaveTheRestOfTheStepIntactAndEndPairsSilently) {
         return o;
     };
     GameObject* trap = make("trap", {0, 0, 0}, 1.0f);
+    trap->add_component<Rigidbody>()->set_kinematic(true);
     auto* remover = trap->add_component<Remover>(c.mode);  // after the trap's recorder
     GameObject* v1 = make("v1", {0.9f, 0, 0}, 0.5f);
     GameObject* v2 = make("v2", {-0.9f, 0, 0}, 0.5f);
-    make("w", {1.7f, 0, 0}, 0.5f);  // overlaps v1 only; that pair is told after the trap's two
+    // Overlaps v1 only; that pair is told after the trap's two.
+    make("w", {1.7f, 0, 0}, 0.5f)->add_component<Rigidbody>()->set_kinematic(true);
     Ref<GameObject> r1(v1), r2(v2);
     e.step(kDt);
     EXPECT_EQ(j.count("trap:enter:v1"), 1u);

@@ -80,6 +80,8 @@ const BadFile kBadFiles[] = {
      "another program"},
     {"ForeignDatabaseWithOurTableName",
      [](const std::string& p) { run_sql(p, "CREATE TABLE zg_values(key TEXT, value);"); }, "another program"},
+    {"ForeignTableNamedLikeSqlites", [](const std::string& p) { run_sql(p, "CREATE TABLE sqliteish(x);"); },
+     "another program"},
     {"AnotherApplicationId", [](const std::string& p) { run_sql(p, "PRAGMA application_id = 1234;"); },
      "another program"},
     {"NewerLayout", [](const std::string& p) { ours_then(p, "PRAGMA user_version = 99;"); }, "newer version"},
