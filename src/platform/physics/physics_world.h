@@ -89,7 +89,7 @@ public:
                           bool hit_triggers = true);
 
     // Queries see colliders where their Transforms are now: each one first brings colliders moved
-    // since the last step up to date, a scan of every collider (about 5 us for 1,100). Code that
+    // since the last step up to date, a scan of every collider (about 4 us for 1,100). Code that
     // casts many rays per frame can turn this off and call sync_transforms() after moving things;
     // queries then see the world as of the last step or sync.
     bool auto_sync_transforms() const { return auto_sync_; }

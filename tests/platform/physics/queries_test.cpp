@@ -1,4 +1,6 @@
 // Ray casts and overlap queries: closest against all, layer masks, triggers, and what they skip.
+#include <cmath>
+
 #include "physics_fixture.h"
 
 namespace zg::test {

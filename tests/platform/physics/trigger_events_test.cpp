@@ -1,6 +1,6 @@
 // Trigger and collision events: when pairs begin and end, who hears them, in which order, and what
 // happens when hooks destroy or deactivate things in the middle of a step.
-#include <algorithm>
+#include <functional>
 
 #include "physics_fixture.h"
 
