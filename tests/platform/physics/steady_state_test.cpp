@@ -2,35 +2,21 @@
 // grown: the per-frame path stays free of the allocator.
 #include <LinearMath/btAlignedAllocator.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "physics_fixture.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
 void* bullet_alloc(size_t size) {
-    if (g_counting) ++g_allocations;
+    zg::testing::note_allocation();
     return std::malloc(size);
 }
 void bullet_free(void* p) { std::free(p); }
 
 }  // namespace
-
-// The replaced global allocator counts while asked to; GCC cannot see that our new and delete pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace zg::test {
 namespace {
@@ -86,16 +72,15 @@ TEST(SteadyState, StepsAllocateNothingOnceWarm) {
             engine.physics().raycast({-5, 0, 5}, {1, 0, 0});
             engine.physics().raycast_all({-5, 0, 5}, {1, 0, 0}, 50, layers::All, hits);
         }
-        g_allocations = 0;
-        g_counting = true;
+        zg::testing::AllocationCounter allocations;
         for (; k < 1500; ++k) {
             move(k);
             engine.physics().step(kDt);
             engine.physics().raycast({-5, 0, 5}, {1, 0, 0});
             engine.physics().raycast_all({-5, 0, 5}, {1, 0, 0}, 50, layers::All, hits);
         }
-        g_counting = false;
-        EXPECT_EQ(g_allocations.load(), 0);
+        allocations.stop();
+        EXPECT_EQ(allocations.count(), 0);
         EXPECT_GT(engine.physics().contact_count(), 20u);
     }
     btAlignedAllocSetCustom(nullptr, nullptr);

@@ -1,12 +1,5 @@
 // The services pump every frame of every run: once settled they allocate nothing.
-// GCC cannot see that the replaced operator new below is malloc, and warns where gtest's inline
-// code deletes what it allocated.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "support/allocation_counter.h"
 #include "platform/audio/audio_player.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_synth.h"
@@ -17,19 +10,6 @@
 #include "platform/services/rewarded_ads_network.h"
 #include "service_fixture.h"
 
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-}  // namespace
-
-// Replaced for this test program only, to count what the frames allocate.
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace zg;
 
@@ -53,19 +33,13 @@ TEST_F(SettledServices, FramesAndOneShotSoundsAllocateNothing) {
         frames(1);
     }
 
-    g_allocations = 0;
-    g_counting = true;
-    static void* volatile probe;
-    probe = ::operator new(16);  // the counter itself works
-    ::operator delete(probe);
-    ASSERT_EQ(g_allocations.load(), 1);
-    g_allocations = 0;
+    zg::testing::AllocationCounter allocations;
     for (int i = 0; i < 120; ++i) {
         player->play_one_shot(tick);
         engine.step(zg::testing::kDt);
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    allocations.stop();
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_TRUE(engine.ads().can_show());
     EXPECT_TRUE(engine.analytics().ready());
 }

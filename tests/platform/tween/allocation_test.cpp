@@ -1,29 +1,9 @@
 // The tween phase allocates nothing once the pool has grown: tweens starting (paths included),
 // looping, completing, being killed and going back to the pool.
-// GCC cannot see that the replaced operator new below is malloc, and warns where gtest's inline
-// code deletes what it allocated.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "support/allocation_counter.h"
 #include "platform/tween/tween_manager.h"
 #include "tween_fixture.h"
 
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-}  // namespace
-
-// Replaced for this test program only, to count what the tween phase allocates.
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace zg;
 using zg::testing::TweenTest;
@@ -48,20 +28,14 @@ TEST_F(TweenTest, TheTweenPhaseAllocatesNothing) {
     const TweenHandle killed = tweens().scale(*o, 2.0f, 1.0f).handle();
     frames(1);  // the tweens above were made in this frame and start in the next
 
-    g_allocations = 0;
-    g_counting = true;
-    static void* volatile probe;
-    probe = ::operator new(16);  // the counter itself works
-    ::operator delete(probe);
-    ASSERT_EQ(g_allocations.load(), 1);
-    g_allocations = 0;
+    zg::testing::AllocationCounter allocations;
     for (int i = 0; i < 90; ++i) {
         if (i == 10) tweens().kill(killed);
         tweens().update(kDt, kDt);
     }
-    g_counting = false;
+    allocations.stop();
 
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_EQ(completes, 80);
     EXPECT_EQ(tweens().active_count(), 40u);  // the endless incremental counts
 }

@@ -1,29 +1,9 @@
 // The UI phase of a frame allocates nothing once its lists have grown: hit tests, hover changes,
 // drags, presses, releases and clicks with listeners.
-// GCC cannot see that the replaced operator new below is malloc, and warns where gtest's inline
-// code deletes what it allocated.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "support/allocation_counter.h"
 #include "platform/input.h"
 #include "ui_fixture.h"
 
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-}  // namespace
-
-// Replaced for this test program only, to count what the UI phase allocates.
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace zg;
 using zg::testing::UiTest;
@@ -84,16 +64,10 @@ TEST_F(UiTest, TheUiPhaseAllocatesNothing) {
     };
     round();
 
-    g_allocations = 0;
-    g_counting = true;
-    static void* volatile probe;
-    probe = ::operator new(16);  // the counter itself works
-    ::operator delete(probe);
-    ASSERT_EQ(g_allocations.load(), 1);
-    g_allocations = 0;
+    zg::testing::AllocationCounter allocations;
     round();
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    allocations.stop();
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_EQ(clicks, 10);
     EXPECT_EQ(dragged->drag_ends, 2);
     EXPECT_GT(dragged->events, 100);

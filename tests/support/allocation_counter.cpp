@@ -1,0 +1,43 @@
+#include "support/allocation_counter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <gtest/gtest.h>
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// GCC cannot see that the new and delete below pair through malloc and free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace zg::testing {
+
+AllocationCounter::AllocationCounter() {
+    g_allocations = 0;
+    g_counting = true;
+    static void* volatile probe;
+    probe = ::operator new(16);
+    ::operator delete(probe);
+    EXPECT_EQ(g_allocations.load(), 1) << "the counting operator new is not in use";
+    g_allocations = 0;
+}
+
+void AllocationCounter::stop() { g_counting = false; }
+long AllocationCounter::count() const { return g_allocations.load(); }
+
+void note_allocation() {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace zg::testing
