@@ -180,7 +180,7 @@ void BM_ScreenshotReadBack(benchmark::State& state) {
     gl.window->sync_screen_size(engine);
     build_board(engine);
     gl.frame(engine);
-    Image image;
+    FrameImage image;
     for (auto _ : state) {
         gl.renderer->read_pixels(image);
         benchmark::DoNotOptimize(image.rgba.data());
@@ -195,7 +195,7 @@ void BM_PngEncode(benchmark::State& state) {
     gl.window->sync_screen_size(engine);
     build_board(engine);
     gl.frame(engine);
-    Image image;
+    FrameImage image;
     gl.renderer->read_pixels(image);
     const std::string path = "/tmp/zg_render_bench.png";
     std::string error;

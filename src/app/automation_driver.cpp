@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/automation_view.h"
 #include "app/command_words.h"
 #include "app/standard_commands.h"
 #include "app/ui_access.h"
@@ -43,8 +44,15 @@ Reply AutomationDriver::execute(std::string_view line) {
     }
 }
 
-void AutomationDriver::run_frames(int64_t n) {
-    for (int64_t i = 0; i < n; ++i) engine_.step(frame_time_);
+int64_t AutomationDriver::run_frames(int64_t n) {
+    int64_t ran = 0;
+    while (ran < n && !quit_) {
+        engine_.step(frame_time_);
+        ++ran;
+        // The window was closed: the player has left, and the program ends after this command.
+        if (view_ && !view_->frame_ran()) quit_ = true;
+    }
+    return ran;
 }
 
 int64_t AutomationDriver::frames_for(double seconds) const {

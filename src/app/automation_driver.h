@@ -13,6 +13,7 @@
 
 namespace zg {
 
+class AutomationView;
 class Engine;
 class StateRegistry;
 
@@ -35,8 +36,9 @@ public:
     StateRegistry& state() { return state_; }
     double frame_time() const { return frame_time_; }
 
-    // Runs n whole frames of frame_time().
-    void run_frames(int64_t n);
+    // Runs n whole frames of frame_time(), each shown to the view; fewer when the view's window
+    // closes on the way. Returns the frames run.
+    int64_t run_frames(int64_t n);
     // Whole frames that cover `seconds`: ceil(seconds / frame_time) with a tolerance of a
     // millionth of a frame, so `advance 1` at 1/60 is 60 frames, not 61.
     int64_t frames_for(double seconds) const;
@@ -51,11 +53,17 @@ public:
     void request_quit() { quit_ = true; }
     bool quit_requested() const { return quit_; }
 
+    // What the frames are drawn on and screenshots taken from; nullptr headless (the default).
+    // Not owned.
+    void set_view(AutomationView* view) { view_ = view; }
+    AutomationView* view() const { return view_; }
+
 private:
     Engine& engine_;
     StateRegistry& state_;
     double frame_time_;
     CommandTable commands_;
+    AutomationView* view_ = nullptr;
     bool pointer_down_ = false;
     Vec2 pointer_position_{0, 0};
     bool quit_ = false;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/number_text.h"
+#include "render/window.h"
 #include "platform/services/local_date_time.h"
 
 namespace zg {
@@ -11,25 +12,33 @@ namespace zg {
 std::string usage_text() {
     return R"(usage: zorblin [options]
 
-Starts Zorblin Gobbet. There is no window yet: the game runs headless and reads automation
-commands (docs/automation.md) from standard input or from a script.
+Starts Zorblin Gobbet in its window (540 x 960, resizable): the mouse or a touch screen is the
+finger, closing the window quits. --headless plays without a window, driven by automation commands
+(docs/automation.md) from standard input or from a script.
 
 options:
   --headless              no window; frames run on the fixed frame time, driven by the commands
-  --script FILE           read the commands from FILE instead of standard input
+  --render                with --headless: draw offscreen (no display needed), so that
+                          `screenshot FILE` works
+  --window WxH            size of the window, or of the offscreen picture with --render
+                          (default 540x960)
+  --script FILE           read the commands from FILE instead of standard input; in the window
+                          the script's commands run first, each frame they run drawn, then the
+                          game goes on in real time unless the script ended with `quit`
+  --frames N              the window closes after N drawn frames (smoke tests, start-up timing)
   --store PATH            keep the player's data in the SQLite file PATH
                           (default: zorblin-gobbet/progress.db in the user's data folder)
   --memory-store          keep the player's data in memory only (tests and scenarios)
   --seed N                seed of the game's random source (default: a fresh one, shown by `state`)
-  --dt SECONDS            length of one frame, 0.0001 to 1 (default 1/60)
+  --dt SECONDS            length of one frame run by a command, 0.0001 to 1 (default 1/60)
   --clock DATETIME        start of the device clock, YYYY-MM-DDTHH:MM:SS local time
                           (default: the computer's clock)
   --expect                check the `#>` and `#~` expectation lines of the script against the
                           replies; exit 3 on a mismatch (used by tools/run_scenario.sh)
   -h, --help              this text
 
-exit codes: 0 done (end of input or `quit`), 1 the store or the script cannot be used,
-            2 bad command line, 3 an expectation did not hold
+exit codes: 0 done (end of input, `quit` or the window closed), 1 the store, the script or the
+            window cannot be used, 2 bad command line, 3 an expectation did not hold
 )";
 }
 
@@ -41,13 +50,13 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--headless", false}, {"--script", true}, {"--store", true}, {"--memory-store", false},
-    {"--seed", true},      {"--dt", true},     {"--clock", true}, {"--expect", false},
-    {"--help", false},
+    {"--headless", false}, {"--render", false}, {"--window", true}, {"--frames", true},
+    {"--script", true},    {"--store", true},   {"--memory-store", false}, {"--seed", true},
+    {"--dt", true},        {"--clock", true},   {"--expect", false},       {"--help", false},
 };
 
 const Flag* find_flag(std::string_view name) {
-    if (name == "-h") return &kFlags[8];
+    if (name == "-h") name = "--help";
     for (const Flag& f : kFlags)
         if (f.name == name) return &f;
     return nullptr;
@@ -57,6 +66,7 @@ const Flag* find_flag(std::string_view name) {
 std::string apply(AppOptions& o, std::string_view flag, std::string_view value) {
     const std::string v(value);
     if (flag == "--headless") o.headless = true;
+    else if (flag == "--render") o.render = true;
     else if (flag == "--help" || flag == "-h") o.help = true;
     else if (flag == "--memory-store") o.memory_store = true;
     else if (flag == "--expect") o.expect = true;
@@ -66,6 +76,15 @@ std::string apply(AppOptions& o, std::string_view flag, std::string_view value) 
     } else if (flag == "--store") {
         if (v.empty()) return "--store needs a file path";
         o.store = v;
+    } else if (flag == "--window") {
+        std::string error;
+        if (!parse_window_size(value, o.window_width, o.window_height, error)) return "--window: " + error;
+        o.window_size_given = true;
+    } else if (flag == "--frames") {
+        auto n = parse_integer(value);
+        if (!n || *n < 1 || *n > kMaxWindowFrames)
+            return "--frames must be a whole number from 1 to " + std::to_string(kMaxWindowFrames) + ", got '" + v + "'";
+        o.frames = *n;
     } else if (flag == "--seed") {
         auto n = parse_unsigned(value);
         if (!n) return "--seed must be a whole number from 0 to 18446744073709551615, got '" + v + "'";
@@ -119,7 +138,13 @@ CommandLineResult parse_command_line(std::span<const std::string_view> args) {
         r.error = apply(r.options, flag->name, value.value_or(""));
         if (!r.ok()) return r;
     }
-    if (r.options.memory_store && r.options.store) r.error = "--store and --memory-store exclude each other";
+    const AppOptions& o = r.options;
+    if (o.memory_store && o.store) r.error = "--store and --memory-store exclude each other";
+    else if (o.render && !o.headless) r.error = "--render goes with --headless (the window always draws)";
+    else if (o.window_size_given && o.headless && !o.render)
+        r.error = "--window needs the window, or --headless --render";
+    else if (o.frames && o.headless)
+        r.error = "--frames is for the window; headless, frames run only when commands run them";
     return r;
 }
 

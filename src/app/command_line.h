@@ -11,7 +11,12 @@ namespace zg {
 
 struct AppOptions {
     bool headless = false;
+    bool render = false;                 // with --headless: draw offscreen, for screenshots
     bool help = false;
+    int window_width = 540;              // --window WxH: the window's (or the offscreen picture's) size
+    int window_height = 960;
+    bool window_size_given = false;
+    std::optional<int64_t> frames;       // the window closes after this many drawn frames
     std::optional<std::string> script;   // automation commands from this file instead of stdin
     std::optional<std::string> store;    // SQLite store file; default_store_path() when absent
     bool memory_store = false;           // nothing written to disk (tests, scenarios)
@@ -36,5 +41,7 @@ std::string usage_text();
 // Limits of --dt: a frame longer than a second or shorter than 0.1 ms makes no sense for the game.
 inline constexpr double kMinFrameTime = 1e-4;
 inline constexpr double kMaxFrameTime = 1.0;
+// Limit of --frames: about 46 hours at 60 frames a second.
+inline constexpr int64_t kMaxWindowFrames = 10'000'000;
 
 }  // namespace zg

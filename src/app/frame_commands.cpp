@@ -7,8 +7,8 @@
 namespace zg {
 namespace {
 
-Reply ran(AutomationDriver& d, int64_t frames) {
-    d.run_frames(frames);
+Reply ran(AutomationDriver& d, int64_t asked) {
+    const int64_t frames = d.run_frames(asked);
     const Time& t = d.engine().time();
     Reply r = ok_reply();
     r["frames"] = frames;

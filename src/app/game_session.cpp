@@ -3,6 +3,7 @@
 #include "app/automation_driver.h"
 #include "app/demo_scene.h"
 #include "app/engine_state.h"
+#include "app/game_sounds.h"
 #include "app/service_setup.h"
 #include "app/state_registry.h"
 #include "platform/engine.h"
@@ -18,6 +19,8 @@ GameSession::GameSession(SessionConfig config) : state_(std::make_unique<StateRe
     engine_ = std::make_unique<Engine>(ec);
     engine_->set_store(config.store ? std::move(config.store) : std::make_unique<MemoryStore>());
     install_session_services(*engine_, config.clock);
+    if (config.prepare) config.prepare(*engine_);
+    add_game_sounds(engine_->audio());
     add_engine_state(*state_, *engine_, config.frame_time);
     register_demo_scene(*engine_, *state_, 0);
     driver_ = std::make_unique<AutomationDriver>(*engine_, *state_, config.frame_time);

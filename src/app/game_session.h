@@ -1,8 +1,9 @@
 #pragma once
-// One run of the game: the engine with its store and services, the scenes, the state report and
-// the automation driver, booted into the first scene. The executable makes one from the command
+// One run of the game: the engine with its store and services, the game's sounds, the scenes, the
+// state report and the automation driver, booted into the first scene. The executable makes one from the command
 // line; tests make their own to drive the game in-process.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,9 @@ struct SessionConfig {
     uint64_t seed = 1;
     std::unique_ptr<KeyValueStore> store;  // an in-memory store when null
     std::optional<int64_t> clock;          // device clock start in local seconds; the computer's clock when absent
+    // Runs once the engine and its services exist, before the game's sounds are made and the boot
+    // frame builds the first scene: the window sets the screen size and installs its devices here.
+    std::function<void(Engine&)> prepare;
 };
 
 class GameSession {

@@ -64,7 +64,16 @@ namespace zg {
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)        \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                \
-    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)            \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                  \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                                    \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                                \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                          \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                                \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                            \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                            \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                  \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)
 
 struct GlFunctions {
 #define ZG_GL_MEMBER(type, name) type name = nullptr;

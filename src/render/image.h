@@ -9,7 +9,7 @@
 
 namespace zg {
 
-struct Image {
+struct FrameImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4, bottom row first

@@ -7,6 +7,7 @@
 #include "platform/scene3d/light.h"
 #include "platform/scene3d/render_settings.h"
 #include "render/mesh_feature.h"
+#include "render/ui_feature.h"
 
 namespace zg {
 
@@ -18,6 +19,9 @@ bool Renderer::init(std::string& error) {
     auto meshes = std::make_unique<MeshFeature>(gl_, stats_);
     if (!meshes->init(error)) return false;
     features_.insert(features_.begin(), std::move(meshes));
+    auto ui = std::make_unique<UiFeature>(gl_, stats_);
+    if (!ui->init(error)) return false;
+    features_.insert(features_.begin() + 1, std::move(ui));
     return true;
 }
 
@@ -131,7 +135,7 @@ void Renderer::render(const Engine& engine, int width, int height) {
 }
 
 void Renderer::capture_requested() {
-    auto image = std::make_shared<Image>();
+    auto image = std::make_shared<FrameImage>();
     read_pixels(*image);
     for (Request& r : requests_) writer_.submit(std::move(r.path), image, std::move(r.done));
     requests_.clear();
@@ -148,14 +152,14 @@ bool Renderer::save_screenshot(const std::string& path, std::string& error) {
         error = "nothing has been rendered yet";
         return false;
     }
-    Image image;
+    FrameImage image;
     read_pixels(image);
     return ScreenshotWriter::write_png(path, image, error);
 }
 
 void Renderer::flush_screenshots() { writer_.flush(); }
 
-void Renderer::read_pixels(Image& out) const {
+void Renderer::read_pixels(FrameImage& out) const {
     out.width = last_width_;
     out.height = last_height_;
     out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);

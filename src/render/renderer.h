@@ -46,7 +46,7 @@ public:
     void flush_screenshots();
     size_t screenshots_pending() const { return requests_.size() + writer_.pending(); }
     // The frame rendered last, read back now.
-    void read_pixels(Image& out) const;
+    void read_pixels(FrameImage& out) const;
 
     // Draws in the given passes after the built-in features (characters, particles, UI...).
     void add_feature(std::unique_ptr<RenderFeature> feature);

@@ -18,7 +18,7 @@ ScreenshotWriter::~ScreenshotWriter() {
     if (worker_.joinable()) worker_.join();
 }
 
-void ScreenshotWriter::submit(std::string path, std::shared_ptr<const Image> image, ScreenshotDone done) {
+void ScreenshotWriter::submit(std::string path, std::shared_ptr<const FrameImage> image, ScreenshotDone done) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({std::move(path), std::move(image), std::move(done)});
@@ -98,7 +98,7 @@ void append_bytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-bool ScreenshotWriter::write_png(const std::string& path, const Image& image, std::string& error) {
+bool ScreenshotWriter::write_png(const std::string& path, const FrameImage& image, std::string& error) {
     if (!check_path(path, error)) return false;
     // Opaque RGB, top row first: the frame's alpha says nothing a viewer should see.
     const size_t w = size_t(image.width), h = size_t(image.height);

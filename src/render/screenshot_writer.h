@@ -32,7 +32,7 @@ public:
     ScreenshotWriter(const ScreenshotWriter&) = delete;
     ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
 
-    void submit(std::string path, std::shared_ptr<const Image> image, ScreenshotDone done);
+    void submit(std::string path, std::shared_ptr<const FrameImage> image, ScreenshotDone done);
     // Runs the callbacks of writes finished so far.
     void deliver_finished();
     // Waits for every queued write, then runs their callbacks.
@@ -41,14 +41,14 @@ public:
     size_t pending() const;
 
     // Encodes and writes at once, on the calling thread.
-    static bool write_png(const std::string& path, const Image& image, std::string& error);
+    static bool write_png(const std::string& path, const FrameImage& image, std::string& error);
     // Whether a file could be made at `path` (its folder exists); the reason when not.
     static bool check_path(const std::string& path, std::string& error);
 
 private:
     struct Job {
         std::string path;
-        std::shared_ptr<const Image> image;
+        std::shared_ptr<const FrameImage> image;
         ScreenshotDone done;
     };
     void run();

@@ -16,6 +16,10 @@
 
 namespace zg::test {
 
+// The suites written before the UI renderer call a read-back frame an Image; the UI's Image is
+// zg::Image (tests that use both live outside zg::test).
+using Image = FrameImage;
+
 class OffscreenRender : public ::testing::Test {
 protected:
     static constexpr int kWidth = 540;
@@ -42,9 +46,9 @@ protected:
 
     Renderer& renderer() { return *renderer_; }
     // Renders the engine's scene and reads the frame back.
-    Image render() {
+    FrameImage render() {
         renderer_->render(engine, window_->drawable_width(), window_->drawable_height());
-        Image image;
+        FrameImage image;
         renderer_->read_pixels(image);
         return image;
     }

@@ -1,0 +1,14 @@
+#pragma once
+// Names and measures of the home screen layout, shared by its builder and its tests.
+#include "platform/math.h"
+
+namespace home_layout {
+inline constexpr const char* kCanvas = "Canvas";
+inline constexpr zg::Vec2 kReferenceResolution{1080.0f, 1920.0f};
+inline constexpr zg::Vec2 kPanelSize{380.0f, 110.0f};
+inline constexpr float kPanelMargin = 40.0f;
+inline constexpr zg::Vec2 kIconSize{96.0f, 96.0f};
+inline constexpr zg::Vec2 kBannerSize{820.0f, 130.0f};
+inline constexpr float kBannerHeightFromTop = 560.0f;
+inline constexpr int kLoadingCoverSortOrder = 100;
+}  // namespace home_layout

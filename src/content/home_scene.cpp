@@ -1,0 +1,89 @@
+#include "content/home_scene.h"
+
+#include "content/home_layout.h"
+#include "framework/CanvasLoading.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+#include "ui/NotiPopup.h"
+#include "ui/PanelGem.h"
+#include "ui/PanelMoney.h"
+
+using namespace zg;
+using namespace home_layout;
+
+namespace {
+
+const Color kHomeBackdrop{0.55f, 0.78f, 0.45f, 1.0f};
+const Color kPanelColor{0.10f, 0.12f, 0.20f, 0.75f};
+const Color kBannerColor{0.08f, 0.08f, 0.12f, 0.85f};
+const Color kCoverColor{0.0f, 0.0f, 0.0f, 0.7f};
+
+// A counter: a rounded plate with the currency icon on its left and the count on its right,
+// pinned to a top corner of the screen.
+template <class Panel>
+Panel* build_panel(GameObject& canvas, const char* name, const char* sprite, Vec2 corner) {
+    const float side = corner.x < 0.5f ? 1.0f : -1.0f;
+    Image* plate = make_image(canvas, name, kPanelSize, "panel_round", kPanelColor);
+    plate->get_component<RectTransform>()->place(corner, {side * kPanelMargin, -kPanelMargin}, kPanelSize);
+    GameObject& root = plate->game_object();
+
+    Image* icon = make_image(root, "Coin", kIconSize, sprite);
+    icon->set_raycast_target(false);
+    icon->get_component<RectTransform>()->place({0.0f, 0.5f}, {8.0f, 0.0f}, kIconSize);
+
+    Text* label = make_text(root, "txtCoin", "0", {kPanelSize.x - kIconSize.x - 40.0f, kIconSize.y}, 56.0f);
+    label->set_alignment(TextAlignment::MiddleRight);
+    label->set_overflow(TextOverflow::Shrink);
+    label->set_bold(true);
+    label->get_component<RectTransform>()->place({1.0f, 0.5f}, {-24.0f, 0.0f}, label->get_component<RectTransform>()->size_delta());
+
+    Panel* panel = root.add_component<Panel>();
+    panel->txtCoin = label;
+    panel->Coin = &icon->game_object();
+    return panel;
+}
+
+void build_notice_banner(GameObject& canvas) {
+    RectTransform* holder = make_rect(canvas, "NotiPopup", kBannerSize);
+    holder->place({0.5f, 1.0f}, {0.0f, -kBannerHeightFromTop}, kBannerSize);
+    Image* banner = make_image(holder->game_object(), "main", kBannerSize, "panel_round", kBannerColor);
+    banner->set_raycast_target(false);
+    Text* label = make_text(banner->game_object(), "txtNoti", "", kBannerSize - Vec2(40.0f, 20.0f), 52.0f);
+    label->set_overflow(TextOverflow::Shrink);
+
+    NotiPopup* noti = holder->game_object().add_component<NotiPopup>();
+    noti->main = banner->get_component<RectTransform>();
+    noti->txtNoti = label;
+    holder->game_object().set_active(false);
+}
+
+void build_loading_cover(Engine& engine) {
+    Canvas* canvas = make_canvas(engine, "CanvasLoading", kLoadingCoverSortOrder);
+    GameObject& root = canvas->game_object();
+    Image* cover = make_image(root, "loading", {0, 0}, "white", kCoverColor);
+    cover->get_component<RectTransform>()->stretch();
+    make_text(cover->game_object(), "txt_loading", "Loading...", {600, 100}, 60.0f);
+    cover->game_object().set_active(false);
+    root.add_component<CanvasLoading>()->loading = &cover->game_object();
+}
+
+}  // namespace
+
+void build_home_scene(Engine& engine) {
+    Canvas* canvas = make_canvas(engine, kCanvas);
+    canvas->set_reference_resolution(kReferenceResolution);
+    GameObject& root = canvas->game_object();
+    Image* backdrop = make_image(root, "background", {0, 0}, "white", kHomeBackdrop);
+    backdrop->set_raycast_target(false);
+    backdrop->get_component<RectTransform>()->stretch();
+
+    build_panel<PanelMoney>(root, "PanelMoney", "coin", {0.0f, 1.0f});
+    build_panel<PanelGem>(root, "PanelGem", "gem", {1.0f, 1.0f});
+    build_notice_banner(root);
+    build_loading_cover(engine);
+}

@@ -1,0 +1,51 @@
+#include "framework/SceneData.h"
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scene_manager.h"
+#include "platform/ui/text.h"
+
+SceneData* SceneData::instance = nullptr;
+
+namespace {
+// Past this the loader only waits for activation.
+constexpr float kReadyProgress = 0.9f;
+}
+
+void SceneData::awake() { instance = this; }
+
+void SceneData::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SceneData::start() {
+    game_object().dont_destroy_on_load();
+    start_sequence(IEStart());
+}
+
+zg::Sequence SceneData::IEStart() {
+    co_await zg::wait_seconds(kWaitSeconds);
+    LoadScene(static_cast<int>(SceneEnum::Home));
+}
+
+void SceneData::LoadScene(int s) { start_sequence(IELoadscene(s)); }
+
+std::string SceneData::LoadingText(float progress) {
+    if (progress >= kReadyProgress) return "Loading 100%";
+    return "Loading " + std::to_string(static_cast<int>(progress * 100.0f)) + "%";
+}
+
+zg::Sequence SceneData::IELoadscene(int index) {
+    if (zg::GameObject* screen = content.get()) screen->set_active(true);
+    std::shared_ptr<zg::AsyncLoad> load = engine().scenes().load_async(index, loadFrames);
+    if (!load) co_return;
+    load->allow_activation = false;
+    for (;;) {
+        const bool ready = load->is_done() || load->progress() >= kReadyProgress;
+        if (zg::Text* label = txtLoading.get()) label->set_text(LoadingText(ready ? 1.0f : load->progress()));
+        co_await zg::next_frame();
+        if (ready) break;
+    }
+    if (zg::GameObject* screen = content.get()) screen->set_active(false);
+    load->allow_activation = true;
+}

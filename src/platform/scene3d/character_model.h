@@ -1,0 +1,88 @@
+#pragma once
+// A character figure drawn from primitives at its object's transform: the look a unit template
+// sets, the side it fights on, and the Animator that poses it (on the same object or below it,
+// found on first use, or set by hand).
+//
+// The pose follows the Animator's current state (its name mapped by character_action_for_state)
+// and clip time, blended from the previous state while a cross-fade runs. With no Animator the
+// figure idles on the game clock. Headless-safe: nothing here needs a renderer, so gameplay can
+// ask where a hand or a muzzle is.
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/scene3d/character_look.h"
+#include "platform/scene3d/character_pose.h"
+#include "platform/scene3d/character_rig.h"
+
+namespace zg {
+
+class Animator;
+
+// What a figure is doing, read from its Animator.
+struct CharacterPoseSource {
+    ActionTime current;
+    ActionTime previous;  // meaningful while weight < 1
+    float weight = 1;     // of the current action against the previous one
+};
+
+class CharacterModel final : public Component {
+public:
+    CharacterLook look;
+
+    explicit CharacterModel(const CharacterLook& l = {}, CharacterSide side = CharacterSide::Ally) : look(l), side_(side) {}
+
+    // Every enabled model of the engine, in the order they were enabled.
+    static const std::vector<CharacterModel*>& all(const Engine& engine);
+
+    CharacterSide side() const { return side_; }
+    void set_side(CharacterSide side) { side_ = side; }
+    bool is_enemy() const { return side_ == CharacterSide::Enemy; }
+    // Hidden models stay enabled but draw nothing.
+    bool visible() const { return visible_; }
+    void set_visible(bool v) { visible_ = v; }
+    // A flash towards `color` (a hit): 0 none, 1 all of it. Gameplay tweens it back to 0.
+    float flash() const { return flash_; }
+    const Color& flash_color() const { return flash_color_; }
+    void set_flash(float amount, const Color& color = Color::white());
+    int layer() const;
+
+    // The colours to draw with, the side applied.
+    CharacterPalette palette() const;
+
+    // The Animator posing this figure: the one set, else the first on this object or below it.
+    Animator* animator() const;
+    // nullptr goes back to finding one.
+    void set_animator(Animator* animator);
+
+    CharacterPoseSource pose_source() const;
+    CharacterPose pose() const;
+    void rig(CharacterRig& out) const { build_character_rig(look, pose(), out); }
+
+    // World positions, posed as drawn this frame.
+    Vec3 hand_position(bool right = true) const;
+    // The blade tip, muzzle or lens of the held item (the right hand when empty).
+    Vec3 item_tip_position() const;
+
+private:
+    void on_enable() override;
+    void on_disable() override;
+    CharacterAction action_of(const std::string& state) const;
+
+    CharacterSide side_;
+    bool visible_ = true;
+    float flash_ = 0;
+    Color flash_color_ = Color::white();
+    mutable Ref<Animator> animator_;
+    // The last two state names mapped (a cross-fade reads two), so a steady figure costs a
+    // string compare a frame and allocates nothing.
+    struct CachedAction {
+        std::string state;
+        CharacterAction action = CharacterAction::Idle;
+    };
+    mutable CachedAction cached_[2];
+    mutable uint8_t cache_next_ = 0;
+};
+
+}  // namespace zg

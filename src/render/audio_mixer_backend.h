@@ -1,0 +1,88 @@
+#pragma once
+// Sound on a real device through SDL_mixer. Each channel of the backend is a mixer channel with
+// its own volume; the game's players ask for channels as AudioBackend describes. Clips join as
+// mono float samples at 44.1 kHz and are converted once, when the library prepares them, into
+// chunks in the device's own format, so playing one costs no conversion and no allocation.
+//
+// One backend at a time per process (SDL_mixer has one device). open_device_audio() is what the
+// app calls: it falls back to a silent backend when no device opens.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/time.h"
+
+struct Mix_Chunk;
+
+namespace zg {
+
+class MixerAudioBackend final : public AudioBackend {
+public:
+    static constexpr int kDefaultChannels = 32;
+    // Samples per device buffer: about 23 ms at 44.1 kHz, short enough for a tap's click, long
+    // enough that a slow software-rendered frame does not starve the device.
+    static constexpr int kBufferSamples = 1024;
+
+    // Opens the default device (SDL_AUDIODRIVER picks the driver); nullptr with the reason when
+    // none opens.
+    static std::unique_ptr<MixerAudioBackend> open(std::string& error, int channels = kDefaultChannels);
+    ~MixerAudioBackend() override;
+    MixerAudioBackend(const MixerAudioBackend&) = delete;
+    MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
+
+    void prepare(const AudioClip& clip) override;
+    int play(const AudioClip& clip, float volume, int channel = kAnyChannel) override;
+    void stop(int channel) override;
+    void stop_all() override;
+    bool is_playing(int channel) const override;
+    void set_muted(bool muted) override;
+    bool muted() const override { return muted_; }
+    int channel_count() const override { return channels_; }
+
+    // The device as it opened.
+    int frequency() const { return frequency_; }
+    int speaker_count() const { return speakers_; }
+    const std::string& driver() const { return driver_; }
+    // Bytes of device audio a prepared clip became (0 when it is not prepared).
+    size_t prepared_bytes(const AudioClip& clip) const;
+    size_t prepared_count() const { return prepared_.size(); }
+    // 0..1, as last set on a channel.
+    float channel_volume(int channel) const;
+
+private:
+    // A clip in the device's format. The chunk points into `bytes`, which it does not own.
+    struct Converted {
+        std::vector<uint8_t> bytes;
+        Mix_Chunk* chunk = nullptr;
+        std::string name;  // to notice a different clip at the address of a prepared one
+        size_t samples = 0;
+    };
+
+    MixerAudioBackend() = default;
+    bool convert(const AudioClip& clip, Converted& out) const;
+    static void release(Converted& c);
+    int free_channel() const;
+
+    int channels_ = 0;
+    int frequency_ = 0;
+    uint16_t format_ = 0;
+    int speakers_ = 0;
+    std::string driver_;
+    bool muted_ = false;
+    std::unordered_map<const AudioClip*, Converted> prepared_;
+    // A clip played without being prepared is converted for that play and kept until its channel
+    // plays something else.
+    std::vector<Converted> unprepared_;
+    std::set<std::string, std::less<>> warned_;
+};
+
+// The sound device of the window and of --headless --render: SDL_mixer when a device opens,
+// otherwise a silent backend that keeps channels busy for their clips' lengths on `time`, as a
+// device would. Says which in one log line.
+std::unique_ptr<AudioBackend> open_device_audio(const Time& time);
+
+}  // namespace zg

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "core/pref_data.h"
+#include "core/pref_keys.h"
+#include "platform/services/device_clock.h"
+#include "platform/services/local_date_time.h"
+#include "platform/store/memory_store.h"
+#include "platform/time.h"
+
+namespace {
+
+int64_t local(int year, int month, int day, int hour, int minute, int second = 0) {
+    return *zg::to_local_seconds({year, month, day, hour, minute, second});
+}
+
+class PrefDataTest : public testing::Test {
+protected:
+    zg::Time time;
+    zg::MemoryStore store;
+    zg::DeviceClock clock{time, local(2024, 3, 15, 10, 30, 20)};
+    PrefData prefs{store, clock};
+};
+
+}  // namespace
+
+TEST_F(PrefDataTest, FreshStoreReadsEveryDefaultAndWritesNothing) {
+    EXPECT_EQ(prefs.level_unlock(), 0);
+    EXPECT_EQ(prefs.long_coin(), 0);
+    EXPECT_EQ(prefs.gem(), 0);
+    EXPECT_EQ(prefs.animal_level(), 1);
+    EXPECT_EQ(prefs.human_level(), 1);
+    EXPECT_EQ(prefs.animal_spawn_count(), 0);
+    EXPECT_EQ(prefs.human_spawn_count(), 0);
+    EXPECT_EQ(prefs.current_team(), "");
+    EXPECT_EQ(prefs.play_bonus_level_count(), 0);
+    EXPECT_EQ(prefs.key_count(), 0);
+    EXPECT_EQ(prefs.login_day(), -1);
+    EXPECT_EQ(prefs.day_count_from_install(), -1);
+    EXPECT_EQ(prefs.day_claimed(), -1);
+    EXPECT_EQ(prefs.login_time(), prefs.now_minutes());
+    EXPECT_EQ(prefs.sound(), 1);
+    EXPECT_EQ(prefs.music(), 1);
+    EXPECT_FALSE(prefs.rated());
+    EXPECT_EQ(prefs.adscount(), 0);
+    EXPECT_TRUE(PrefData::vibrate());
+    EXPECT_TRUE(store.keys().empty());
+}
+
+TEST_F(PrefDataTest, EachPropertyWritesItsOwnKeyInItsOwnForm) {
+    struct Case { void (*write)(PrefData&); std::string_view key; int32_t stored; };
+    const Case cases[] = {
+        {[](PrefData& p) { p.set_level_unlock(12); }, pref_key::level_unlock, 12},
+        {[](PrefData& p) { p.set_gem(340); }, pref_key::gem, 340},
+        {[](PrefData& p) { p.set_animal_level(6); }, pref_key::animal_level, 6},
+        {[](PrefData& p) { p.set_human_level(4); }, pref_key::human_level, 4},
+        {[](PrefData& p) { p.set_animal_spawn_count(9); }, pref_key::animal_spawn_count, 9},
+        {[](PrefData& p) { p.set_human_spawn_count(8); }, pref_key::human_spawn_count, 8},
+        {[](PrefData& p) { p.set_play_bonus_level_count(2); }, pref_key::play_bonus_level_count, 2},
+        {[](PrefData& p) { p.set_key_count(3); }, pref_key::key_count, 3},
+        {[](PrefData& p) { p.set_login_day(31); }, pref_key::login_day, 31},
+        {[](PrefData& p) { p.set_day_count_from_install(5); }, pref_key::day_count_from_install, 5},
+        {[](PrefData& p) { p.set_day_claimed(4); }, pref_key::day_claimed, 4},
+        {[](PrefData& p) { p.set_sound(0); }, pref_key::sound, 0},
+        {[](PrefData& p) { p.set_music(0); }, pref_key::music, 0},
+        {[](PrefData& p) { p.set_rated(true); }, pref_key::rate_use, 1},
+        {[](PrefData& p) { p.set_adscount(17); }, pref_key::ads_count, 17},
+    };
+    for (const Case& c : cases) {
+        store.delete_all();
+        c.write(prefs);
+        EXPECT_EQ(store.keys(), std::vector<std::string>{std::string(c.key)}) << c.key;
+        EXPECT_EQ(store.find_int(c.key), c.stored) << c.key;
+    }
+    EXPECT_EQ(prefs.adscount(), 17);
+}
+
+TEST_F(PrefDataTest, RatedIsAnyNonZeroIntegerAndWritesOneOrZero) {
+    store.set_int(pref_key::rate_use, 7);
+    EXPECT_TRUE(prefs.rated());
+    store.set_int(pref_key::rate_use, -1);
+    EXPECT_TRUE(prefs.rated());
+    prefs.set_rated(false);
+    EXPECT_EQ(store.find_int(pref_key::rate_use), 0);
+    EXPECT_FALSE(prefs.rated());
+}
+
+TEST_F(PrefDataTest, TeamTextIsStoredUnchanged) {
+    const std::string text = R"({"positions":[{"type":0,"evolution":0,"index_pos":2}]})";
+    prefs.set_current_team(text);
+    EXPECT_EQ(store.find_string(pref_key::current_team), text);
+    EXPECT_EQ(prefs.current_team(), text);
+}
+
+TEST_F(PrefDataTest, CoinBalanceIs64BitTextAndRoundTripsExactly) {
+    for (int64_t v : {int64_t{0}, int64_t{1}, int64_t{2147483647}, int64_t{2147483648},
+                      int64_t{10'000'000'000'000}, int64_t{9'223'372'036'854'775'807}}) {
+        prefs.set_long_coin(v);
+        EXPECT_EQ(store.find_string(pref_key::long_coin), std::to_string(v));
+        EXPECT_EQ(prefs.long_coin(), v);
+    }
+}
+
+TEST_F(PrefDataTest, BadOrNegativeCoinTextsReadZero) {
+    for (const char* text : {"", "abc", "12abc", " 12", "12 ", "+12", "1.5", "1e3", "1,000", "-5",
+                             "-9223372036854775808", "9223372036854775808", "--1"}) {
+        store.set_string(pref_key::long_coin, text);
+        EXPECT_EQ(prefs.long_coin(), 0) << '"' << text << '"';
+    }
+    store.set_int(pref_key::long_coin, 500);  // the wrong form counts as absent
+    EXPECT_EQ(prefs.long_coin(), 0);
+}
+
+TEST_F(PrefDataTest, NegativeCoinWriteIsStoredAsGivenAndReadsZero) {
+    prefs.set_long_coin(-5);
+    EXPECT_EQ(store.find_string(pref_key::long_coin), "-5");
+    EXPECT_EQ(prefs.long_coin(), 0);
+}
+
+TEST(LoginTime, MinutesCountFromYearOne) {
+    EXPECT_EQ(minutes_since_year_one(0), 719162LL * 1440);  // 1970-01-01 00:00
+    EXPECT_EQ(minutes_since_year_one(59), 719162LL * 1440);
+    EXPECT_EQ(minutes_since_year_one(60), 719162LL * 1440 + 1);
+    EXPECT_EQ(minutes_since_year_one(-1), 719162LL * 1440 - 1);  // 1969-12-31 23:59:59
+    // 2024-03-15 10:30:20: 738959 days from year one, then 630 minutes.
+    EXPECT_EQ(minutes_since_year_one(local(2024, 3, 15, 10, 30, 20)), 738959LL * 1440 + 630);
+}
+
+TEST_F(PrefDataTest, LoginTimeWithNothingStoredIsNowAndStoresNothing) {
+    const int64_t first = prefs.login_time();
+    EXPECT_EQ(first, 738959LL * 1440 + 630);
+    clock.advance_minutes(1);
+    EXPECT_EQ(prefs.login_time(), first + 1);
+    store.set_string(pref_key::login_time, "yesterday");
+    EXPECT_EQ(prefs.login_time(), first + 1);
+    store.delete_key(pref_key::login_time);
+    EXPECT_TRUE(store.keys().empty());
+}
+
+TEST_F(PrefDataTest, LoginTimeSetterStoresNowAndTheGetterKeepsIt) {
+    prefs.set_login_time();
+    EXPECT_EQ(store.find_string(pref_key::login_time), std::to_string(738959LL * 1440 + 630));
+    clock.advance_minutes(90);
+    EXPECT_EQ(prefs.login_time(), 738959LL * 1440 + 630);
+    // Seconds within the minute are dropped, not rounded.
+    clock.advance_seconds(59);
+    prefs.set_login_time();
+    EXPECT_EQ(prefs.login_time(), 738959LL * 1440 + 630 + 90 + 1);
+}
