@@ -1,7 +1,15 @@
 #include "content/home_scene.h"
 
+#include <string>
+
+#include "content/game_data.h"
 #include "content/home_layout.h"
+#include "content/runner_pool_templates.h"
 #include "framework/CanvasLoading.h"
+#include "framework/ObjectPool.h"
+#include "framework/SoundControl.h"
+#include "framework/UIManager.h"
+#include "platform/audio/audio_player.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
@@ -22,6 +30,8 @@ const Color kHomeBackdrop{0.55f, 0.78f, 0.45f, 1.0f};
 const Color kPanelColor{0.10f, 0.12f, 0.20f, 0.75f};
 const Color kBannerColor{0.08f, 0.08f, 0.12f, 0.85f};
 const Color kCoverColor{0.0f, 0.0f, 0.0f, 0.7f};
+// Effect players taking sounds in turn: enough for a fight's hits, throws and deaths to overlap.
+constexpr int kSoundSources = 6;
 
 // A counter: a rounded plate with the currency icon on its left and the count on its right,
 // pinned to a top corner of the screen.
@@ -72,9 +82,41 @@ void build_loading_cover(Engine& engine) {
     root.add_component<CanvasLoading>()->loading = &cover->game_object();
 }
 
+void build_sound_control(Engine& engine) {
+    GameObject* root = engine.create("SoundControl");
+    SoundControl* sound = root->add_component<SoundControl>();
+    sound->music_source = engine.create("music_source", root)->add_component<AudioPlayer>();
+    for (int i = 0; i < kSoundSources; ++i)
+        sound->sound_sources.push_back(
+            engine.create("sound_sources_" + std::to_string(i), root)->add_component<AudioPlayer>());
+    sound->AssignClips(engine.audio());
+}
+
+void build_object_pool(Engine& engine) {
+    ObjectPool* pool = engine.create("ObjectPool")->add_component<ObjectPool>();
+    const RunnerPoolTemplates& t = runner_pool_templates();
+    const auto fill = [](Pool& p, const char* name, const RunnerPoolTemplate& from) { p = Pool(name, from.go, from.count); };
+    fill(pool->runBullet, "runBullet", t.runBullet);
+    fill(pool->runAlly, "runAlly", t.runAlly);
+    fill(pool->runEnemy, "runEnemy", t.runEnemy);
+    fill(pool->runBoard, "runBoard", t.runBoard);
+    fill(pool->runKey, "runKey", t.runKey);
+    fill(pool->runFence, "runFence", t.runFence);
+}
+
+void build_popup_canvas(Engine& engine) {
+    Canvas* canvas = make_canvas(engine, "UIManager", kPopupSortOrder);
+    canvas->set_reference_resolution(kReferenceResolution);
+    canvas->game_object().add_component<UIManager>();
+}
+
 }  // namespace
 
-void build_home_scene(Engine& engine) {
+// The content is not read here yet: the battle's controllers, when they arrive, take the unit
+// table and the levels from it.
+void build_home_scene(Engine& engine, const GameData& /*data*/) {
+    build_sound_control(engine);
+    build_object_pool(engine);
     Canvas* canvas = make_canvas(engine, kCanvas);
     canvas->set_reference_resolution(kReferenceResolution);
     GameObject& root = canvas->game_object();
@@ -85,5 +127,11 @@ void build_home_scene(Engine& engine) {
     build_panel<PanelMoney>(root, "PanelMoney", "coin", {0.0f, 1.0f});
     build_panel<PanelGem>(root, "PanelGem", "gem", {1.0f, 1.0f});
     build_notice_banner(root);
+    build_popup_canvas(engine);
     build_loading_cover(engine);
+}
+
+void build_home_scene(Engine& engine) {
+    static const GameData empty;
+    build_home_scene(engine, empty);
 }

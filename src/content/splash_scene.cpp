@@ -1,9 +1,12 @@
 #include "content/splash_scene.h"
 
 #include <string>
+#include <vector>
 
+#include "content/game_data.h"
 #include "framework/InitScene.h"
 #include "framework/SceneData.h"
+#include "framework/UIManager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services/device_services.h"
@@ -12,6 +15,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "services/AdsAdapter.h"
+#include "services/NotificationAndroid.h"
+#include "services/NotificationControllerAndroid.h"
+#include "services/VantorRemote.h"
 
 using namespace zg;
 
@@ -47,10 +54,36 @@ void build_loading_starter(Engine& engine) {
     starter->txtLoading = label;
 }
 
+void build_services(Engine& engine, const GameData& data) {
+    engine.create("AdsAdapter")->add_component<AdsAdapter>(data.ads);
+    GameObject* notifications = engine.create("NotificationControllerAndroid");
+    notifications->add_component<NotificationControllerAndroid>();
+    notifications->add_component<NotificationAndroid>();
+    engine.create("VantorRemote")->add_component<VantorRemote>();
+    // This canvas has no duplicate check of its own, so a later visit must not make another.
+    if (!UIManagerDontDestroyOnload::Instance())
+        make_canvas(engine, "UIManagerDontDestroyOnload", kPersistentPopupSortOrder)
+            ->game_object()
+            .add_component<UIManagerDontDestroyOnload>();
+}
+
+// A starter that survived an earlier visit has done its work; left alone, the new one would see
+// it as the live SceneData and remove itself, and the splash would never move on.
+void retire_earlier_starters(Engine& engine) {
+    std::vector<SceneData*> loading;
+    engine.find_components(loading, true);
+    for (SceneData* s : loading) engine.destroy(&s->game_object());
+    std::vector<InitScene*> timed;
+    engine.find_components(timed, true);
+    for (InitScene* s : timed) engine.destroy(&s->game_object());
+}
+
 }  // namespace
 
-void build_splash_scene(Engine& engine, SplashStarter starter) {
+void build_splash_scene(Engine& engine, const GameData& data, SplashStarter starter) {
+    retire_earlier_starters(engine);
     build_title(engine);
+    build_services(engine, data);
     if (starter == SplashStarter::Timed)
         engine.create("InitScene")->add_component<InitScene>();
     else

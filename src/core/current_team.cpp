@@ -70,7 +70,7 @@ TeamTextRead read_team_text(std::string_view text) {
     TeamTextRead result;
     const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) {
-        result.problem = "not a JSON object";
+        result.problem = doc.is_discarded() ? "not readable JSON" : "not a JSON object";
         return result;
     }
     const auto list = doc.find("positions");

@@ -17,8 +17,10 @@ SavedTeamLoad load_saved_team(PrefData& prefs) {
     if (!used_in_full) {
         prefs.store().set_string(pref_key::current_team_unreadable, text);
         result.kept_aside = true;
-        zg::log_warning("saved team: " + read.problem + "; " + std::to_string(read.dropped) +
-                        " entries left out, stored text kept under \"current_team_unreadable\"");
+        const std::string what = read.team ? std::to_string(read.dropped) + " entries left out"
+                                           : std::string("nothing restored");
+        zg::log_warning("saved team: " + read.problem + "; " + what +
+                        "; the stored text is kept under \"current_team_unreadable\"");
     }
     result.dropped = read.dropped;
     // A text that held units but none that can stand gets the new player's free unit rather

@@ -11,7 +11,7 @@
 #include "framework/EventHandler.h"
 
 void event_class_listen(EventSubscriber& self, std::span<const EventHandler> table);
-void event_class_remove(EventSubscriber& self, std::span<const EventHandler> table);
+void event_class_forget(EventSubscriber& self);
 
 template <class T>
 class EventClass : public EventSubscriber {
@@ -19,7 +19,7 @@ public:
     EventClass(const EventClass&) = delete;
     EventClass& operator=(const EventClass&) = delete;
     ~EventClass() override {
-        if (!table().empty()) event_class_remove(*this, table());
+        if (!table().empty()) event_class_forget(*this);
     }
     std::span<const EventHandler> event_handlers() const override { return table(); }
 

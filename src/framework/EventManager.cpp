@@ -11,14 +11,11 @@ void event_class_listen(EventSubscriber& self, std::span<const EventHandler> tab
     for (const EventHandler& h : table) bus.Listen(h.key, &self, h.thunk);
 }
 
-void event_class_remove(EventSubscriber& self, std::span<const EventHandler> table) {
-    EventManager& bus = EventManager::Instance();
-    for (const EventHandler& h : table) bus.Remove(h.key, &self, h.thunk);
-}
+void event_class_forget(EventSubscriber& self) { EventManager::Instance().Forget(&self); }
 
 EventBehaviour::~EventBehaviour() {
     // An object torn down without on_disable (engine shutdown) must not stay on the bus.
-    if (listening_) EventManager::Instance().RemoveAll(*this);
+    EventManager::Instance().Forget(this);
 }
 
 void EventBehaviour::on_enable() {
@@ -74,6 +71,20 @@ void EventManager::ListenAll(EventSubscriber& go) {
 
 void EventManager::RemoveAll(EventSubscriber& go) {
     for (const EventHandler& h : go.event_handlers()) Remove(h.key, &go, h.thunk);
+}
+
+void EventManager::Forget(const EventSubscriber* go) {
+    for (KeyTable& t : dic) {
+        auto it = t.index.find(go);
+        if (it == t.index.end()) continue;
+        auto& ops = t.subscribers[it->second].ops;
+        if (pushing_ > 0) {
+            for (Op& o : ops) o.thunk = nullptr;
+            needs_compact_ = true;
+        } else {
+            ops.clear();
+        }
+    }
 }
 
 EventError EventManager::Push(EventKey key, EventArgs datas) {

@@ -29,8 +29,11 @@ public:
     // Listens or removes every entry of the subscriber's table.
     void ListenAll(EventSubscriber& go);
     void RemoveAll(EventSubscriber& go);
+    // Drops every handler of a subscriber that is being destroyed, duplicates included, so the
+    // bus can never call into a dead object.
+    void Forget(const EventSubscriber* go);
 
-    // Inspection, for tests and the state dump.
+    // What the bus holds, for tests and the state dump.
     bool HasKey(EventKey key) const;
     bool HasSubscriber(EventKey key, const EventSubscriber* go) const;
     // Live handlers of the subscriber under the key.

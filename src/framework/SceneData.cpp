@@ -5,17 +5,14 @@
 #include "platform/scene_manager.h"
 #include "platform/ui/text.h"
 
-SceneData* SceneData::instance = nullptr;
-
 namespace {
 // Past this the loader only waits for activation.
 constexpr float kReadyProgress = 0.9f;
 }
 
-void SceneData::awake() { instance = this; }
-
-void SceneData::on_destroy() {
-    if (instance == this) instance = nullptr;
+std::span<const EventHandler> SceneData::event_handlers() const {
+    static const EventHandler table[] = {EventHandler::of<&SceneData::LoadScene>(EventKey::LoadScene)};
+    return table;
 }
 
 void SceneData::start() {

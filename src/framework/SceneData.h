@@ -1,11 +1,12 @@
 #pragma once
 // The build's scene numbering, and the splash starter with a loading screen: it survives the
 // scene change, waits 3 s, then loads the game scene in the background while `content` shows
-// the progress in `txtLoading`, and lets the new scene in once the load is ready.
-#include <memory>
+// the progress in `txtLoading`, and lets the new scene in once the load is ready. While it is
+// enabled, a push of EventKey::LoadScene with a scene number loads that scene the same way.
+#include <span>
 #include <string>
 
-#include "platform/component.h"
+#include "framework/SingletonBehivour.h"
 #include "platform/sequence.h"
 
 namespace zg {
@@ -15,10 +16,8 @@ class Text;
 
 enum class SceneEnum : int { Splash = 0, Home = 1, Ingame = 2 };
 
-class SceneData : public zg::Component {
+class SceneData : public SingletonBehivour<SceneData> {
 public:
-    static SceneData* instance;
-
     // Set with the scene.
     zg::Ref<zg::GameObject> content;
     zg::Ref<zg::Text> txtLoading;
@@ -27,9 +26,8 @@ public:
 
     static constexpr float kWaitSeconds = 3.0f;
 
-    void awake() override;
     void start() override;
-    void on_destroy() override;
+    std::span<const EventHandler> event_handlers() const override;
 
     // Loads scene `s` behind the loading screen.
     void LoadScene(int s);

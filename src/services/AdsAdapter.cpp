@@ -4,18 +4,16 @@
 #include <exception>
 #include <limits>
 
+#include "core/pref_data.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/services/analytics_client.h"
 #include "platform/services/device_services.h"
 #include "platform/services/rewarded_ads_network.h"
-#include "platform/store/key_value_store.h"
 #include "services/VantorRemote.h"
 
 namespace {
-
-constexpr std::string_view kAdsCountKey = "ads_count";
 
 // The shortest text that reads back as the same amount ("1", "2.5").
 std::string amount_text(double amount) {
@@ -135,9 +133,9 @@ void AdsAdapter::OnRewarded(const Request& request) {
     LogAFAndFB("ads_count " + std::to_string(count) + " at " + placement, level, level);
 }
 
-int32_t AdsAdapter::adscount() const { return engine().store().get_int(kAdsCountKey, 0); }
+int32_t AdsAdapter::adscount() const { return PrefData(engine()).adscount(); }
 
-void AdsAdapter::set_adscount(int32_t value) { engine().store().set_int(kAdsCountKey, value); }
+void AdsAdapter::set_adscount(int32_t value) { PrefData(engine()).set_adscount(value); }
 
 void AdsAdapter::LogAFAndFB(std::string_view eventName, std::string_view key, std::string_view value) {
     if (!instance) return;

@@ -2,6 +2,8 @@
 
 #include "core/pref_data.h"
 #include "core/pref_keys.h"
+#include "platform/engine.h"
+#include "platform/services/device_services.h"
 #include "platform/services/device_clock.h"
 #include "platform/services/local_date_time.h"
 #include "platform/store/memory_store.h"
@@ -145,4 +147,14 @@ TEST_F(PrefDataTest, LoginTimeSetterStoresNowAndTheGetterKeepsIt) {
     clock.advance_seconds(59);
     prefs.set_login_time();
     EXPECT_EQ(prefs.login_time(), 738959LL * 1440 + 630 + 90 + 1);
+}
+
+TEST(PrefDataOnEngine, ReadsTheEnginesStoreAndDeviceClock) {
+    zg::Engine engine;
+    PrefData prefs(engine);
+    prefs.set_long_coin(10'000'000'000'000);
+    EXPECT_EQ(engine.store().find_string(pref_key::long_coin), "10000000000000");
+    EXPECT_EQ(prefs.now_minutes(), minutes_since_year_one(engine.device().clock().now()));
+    engine.device().clock().advance_minutes(3);
+    EXPECT_EQ(prefs.login_time(), minutes_since_year_one(engine.device().clock().now()));
 }

@@ -1,0 +1,46 @@
+#pragma once
+// Reading designer-edited JSON with errors that say which file, which field and what is wrong:
+//     data/levels.json: levels[12].enemies[3].evolution: "e16" is not an evolution (e1 to e15)
+// The first problem found is kept; later reads after an error return nothing.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+class ContentReader {
+public:
+    using json = nlohmann::json;
+
+    explicit ContentReader(std::string file) : file_(std::move(file)) {}
+
+    // Parses the whole text; on failure records where the text stops being JSON.
+    std::optional<json> parse(std::string_view text);
+
+    const json* object(const json& parent, std::string_view path, const char* name);
+    const json* array(const json& parent, std::string_view path, const char* name, size_t min_size,
+                      size_t max_size);
+    std::optional<int32_t> integer(const json& parent, std::string_view path, const char* name,
+                                   int64_t min, int64_t max);
+    std::optional<std::string> text(const json& parent, std::string_view path, const char* name);
+    std::optional<bool> boolean(const json& parent, std::string_view path, const char* name);
+    // An object at `path` itself (an array element).
+    bool expect_object(const json& value, std::string_view path);
+
+    // Records a problem with a field (the path is written as given).
+    void fail(std::string_view path, std::string_view problem);
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::string& file() const { return file_; }
+
+    static std::string child(std::string_view path, std::string_view name);
+    static std::string element(std::string_view path, size_t index);
+
+private:
+    const json* field(const json& parent, std::string_view path, const char* name);
+
+    std::string file_;
+    std::string error_;
+};

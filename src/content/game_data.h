@@ -1,0 +1,19 @@
+#pragma once
+// Everything the game reads from its data folder at start-up: the unit table and level list,
+// and the ad network's identifiers. Loaded once, before the first scene, and read-only after;
+// the scenes built from it share it (register_game_scenes).
+#include <filesystem>
+#include <string>
+
+#include "content/content_data.h"
+#include "services/AdsSettings.h"
+
+struct GameData {
+    GameContent content;  // units.json, levels.json
+    AdsSettings ads;      // ads.json
+};
+
+// Loads data_dir/units.json, data_dir/levels.json and data_dir/ads.json, in that order. Empty on
+// success; otherwise the first problem as "<file>: <field>: <what is wrong>", and the game must
+// not start.
+std::string load_game_data(const std::filesystem::path& data_dir, GameData& out);
