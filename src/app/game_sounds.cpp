@@ -45,9 +45,6 @@ AudioClip wheel_tick_sound(std::string name) {
     return make_clip(std::move(name), std::move(s));
 }
 
-constexpr Note kWinNotes[] = {{note_hz(3), 0.12f}, {note_hz(7), 0.12f}, {note_hz(10), 0.12f}, {note_hz(15), 0.45f}};
-constexpr Note kLoseNotes[] = {{note_hz(7), 0.18f}, {note_hz(6), 0.18f}, {note_hz(5), 0.18f}, {note_hz(2), 0.5f}};
-
 constexpr std::string_view kNames[] = {
     game_sounds::kClick, game_sounds::kCoin,      game_sounds::kThrow, game_sounds::kMerge, game_sounds::kExplosion,
     game_sounds::kDeath, game_sounds::kWheelTick, game_sounds::kWin,   game_sounds::kLose,
@@ -66,8 +63,11 @@ void add_game_sounds(AudioSystem& audio) {
     audio.add_clip(sounds::explosion(std::string(kExplosion)));
     audio.add_clip(death_sound(std::string(kDeath)));
     audio.add_clip(wheel_tick_sound(std::string(kWheelTick)));
-    audio.add_clip(sounds::jingle(std::string(kWin), kWinNotes));
-    audio.add_clip(sounds::jingle(std::string(kLose), kLoseNotes));
+    // A rising major arpeggio for a win; a falling line for a loss.
+    const Note win[] = {{note_hz(3), 0.12f}, {note_hz(7), 0.12f}, {note_hz(10), 0.12f}, {note_hz(15), 0.45f}};
+    const Note lose[] = {{note_hz(7), 0.18f}, {note_hz(6), 0.18f}, {note_hz(5), 0.18f}, {note_hz(2), 0.5f}};
+    audio.add_clip(sounds::jingle(std::string(kWin), win));
+    audio.add_clip(sounds::jingle(std::string(kLose), lose));
 }
 
 }  // namespace zg

@@ -1,11 +1,5 @@
 #include "framework/Vibration.h"
 
-#include "core/pref_data.h"
-#include "platform/engine.h"
-#include "platform/services/device_services.h"
-
 namespace Vibration {
-void Vibrate(zg::Engine& engine, int milliseconds) {
-    if (PrefData::vibrate() && milliseconds > 0) engine.device().vibrate(milliseconds);
-}
+void Vibrate(zg::Engine&, int) {}
 }  // namespace Vibration

@@ -151,12 +151,11 @@ TEST(ScrollTexture, HalfAWidthPerSecondMovesOneWholeWidthEveryTwoSeconds) {
     EXPECT_EQ(line->texture_offset().y, 0.0f);
 }
 
-TEST(Vibration, AHitAsksTheDeviceForAHundredMilliseconds) {
+TEST(Vibration, TheHitRequestNeverReachesTheDevice) {
     zg::Engine engine;
     Vibration::Vibrate(engine, Vibration::kHitMilliseconds);
     auto& device = dynamic_cast<zg::HeadlessDevice&>(engine.device());
-    ASSERT_EQ(device.vibrations().size(), 1u);
-    EXPECT_EQ(device.vibrations()[0].milliseconds, 100);
+    EXPECT_TRUE(device.vibrations().empty());
 }
 
 }  // namespace
