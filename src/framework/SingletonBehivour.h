@@ -19,11 +19,15 @@ public:
     static T* Instance() {
         if (T* live = stored()) return live;
         instance = nullptr;
-        for (const zg::Ref<T>& r : registry())
-            if (T* t = r.get(); t && usable(*t) && t->game_object().active_in_hierarchy()) {
+        for (const zg::Ref<SingletonBehivour>& r : registry()) {
+            SingletonBehivour* b = r.get();
+            if (!b) continue;
+            T* t = static_cast<T*>(b);
+            if (usable(*t) && t->game_object().active_in_hierarchy()) {
                 instance = t;
                 break;
             }
+        }
         return instance.get();
     }
 
@@ -32,11 +36,12 @@ public:
     }
 
 protected:
-    SingletonBehivour() { registry().push_back(zg::Ref<T>(static_cast<T*>(this))); }
+    // The registry holds the base: T is not yet constructed while this constructor runs.
+    SingletonBehivour() { registry().push_back(zg::Ref<SingletonBehivour>(this)); }
     ~SingletonBehivour() override {
         auto& r = registry();
         // Dead entries (this one, and any whose slot has gone) leave together.
-        std::erase_if(r, [this](const zg::Ref<T>& e) { return !e || e.get() == static_cast<T*>(this); });
+        std::erase_if(r, [this](const zg::Ref<SingletonBehivour>& e) { return !e || e.get() == this; });
     }
 
     static inline zg::Ref<T> instance;
@@ -48,8 +53,8 @@ private:
         return t && usable(*t) ? t : nullptr;
     }
     // Every live component of the class, in creation order.
-    static std::vector<zg::Ref<T>>& registry() {
-        static std::vector<zg::Ref<T>> r;
+    static std::vector<zg::Ref<SingletonBehivour>>& registry() {
+        static std::vector<zg::Ref<SingletonBehivour>> r;
         return r;
     }
 };
