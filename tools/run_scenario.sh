@@ -4,8 +4,11 @@
 #
 #   tools/run_scenario.sh ZORBLIN SCRIPT [ZORBLIN OPTIONS...]
 #
-# The game runs as `ZORBLIN --headless --memory-store --seed 1 --expect --script SCRIPT`; extra
-# options go to the game (`--store PATH` replaces --memory-store, `--seed N` replaces the seed).
+# The game runs as `ZORBLIN --headless --memory-store --seed 1 --expect --script SCRIPT`; options
+# named in the script (a line `# options: --render`) and extra options go to the game (`--store
+# PATH` replaces --memory-store, `--seed N` replaces the seed). It runs in a scratch folder that
+# is removed afterwards, so files the script writes by relative paths (`screenshot shot.png`)
+# land there; give any other path absolute.
 # Exits 0 when every expectation holds, non-zero with the differences otherwise.
 set -uo pipefail
 
@@ -20,6 +23,12 @@ name=$(basename "$script")
 
 if [ ! -x "$zorblin" ]; then echo "run_scenario: $zorblin is not an executable" >&2; exit 2; fi
 if [ ! -r "$script" ]; then echo "run_scenario: cannot read $script" >&2; exit 2; fi
+zorblin=$(realpath "$zorblin")
+script=$(realpath "$script")
+
+# The script's own options, then the caller's.
+read -r -a named <<<"$(sed -nE 's/^# options:[[:space:]]*//p' "$script" | tr '\n' ' ')"
+set -- "${named[@]}" "$@"
 
 store=(--memory-store)
 seed=(--seed 1)
@@ -33,8 +42,9 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-timeout 600 "$zorblin" --headless "${store[@]}" "${seed[@]}" --expect --script "$script" "$@" \
-  >"$work/replies" 2>"$work/log" </dev/null
+mkdir "$work/files"
+(cd "$work/files" && exec timeout 600 "$zorblin" --headless "${store[@]}" "${seed[@]}" --expect --script "$script" "$@" \
+  >"$work/replies" 2>"$work/log" </dev/null)
 status=$?
 
 fail() {

@@ -2,12 +2,18 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 
+#include "app/automation_driver.h"
 #include "app/command_line.h"
+#include "content/game_data.h"
 #include "app/command_loop.h"
 #include "app/game_session.h"
+#include "app/game_view.h"
 #include "app/store_setup.h"
+#include "app/window_loop.h"
+#include "app/window_services.h"
 #include "platform/store/key_value_store.h"
 
 namespace zg {
@@ -31,6 +37,7 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
         out << usage_text();
         return kExitOk;
     }
+    const bool windowed = !o.headless;
 
     std::ifstream script;
     if (o.script) {
@@ -47,24 +54,62 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
         return kExitCannotRun;
     }
 
-    const std::string source = o.script ? *o.script : "standard input";
-    if (!o.headless)
-        err << "zorblin: there is no window yet (it comes with the renderer), so the game runs headless:\n"
-            << "  frames advance only on commands; reading commands from " << source
-            << " (type 'help' for the list, 'quit' to leave)\n"
-            << "  store: " << opened.description << "\n";
+    // The game's data is checked before anything opens: a bad file stops here with its name, the
+    // field and what is wrong.
+    std::shared_ptr<GameData> game;
+    if (!o.demo) {
+        game = std::make_shared<GameData>();
+        const std::string folder = o.data ? *o.data : std::string(ZG_DATA_DIR);
+        if (std::string error = load_game_data(folder, *game); !error.empty()) {
+            err << "zorblin: " << error << "\n";
+            return kExitCannotRun;
+        }
+    }
+
+    // Before the engine exists: with no display this is where the program stops, at once.
+    std::unique_ptr<GameView> view;
+    if (windowed || o.render) {
+        GameViewConfig vc;
+        vc.offscreen = !windowed;
+        vc.width = o.window_width;
+        vc.height = o.window_height;
+        vc.frame_limit = o.frames;
+        std::string error;
+        view = GameView::open(vc, error);
+        if (!view) {
+            err << "zorblin: " << error << "\n";
+            return kExitCannotRun;
+        }
+    }
+    if (windowed) err << "zorblin: store: " << opened.description << "\n";
+    std::optional<DrawnServices> drawn;
+    if (view) drawn.emplace(windowed);
 
     SessionConfig config;
+    config.game = std::move(game);
     config.frame_time = o.frame_time;
     config.seed = o.seed ? *o.seed : fresh_seed();
     config.store = std::move(opened.store);
     config.clock = o.clock;
+    if (view)
+        config.prepare = [&view, &drawn](Engine& engine) {
+            view->attach(engine);
+            drawn->install(engine, *view);
+        };
     GameSession session(std::move(config));
+    session.driver().set_view(view.get());
 
-    CommandLoopOptions loop;
-    loop.source = o.script ? *o.script : "stdin";
-    loop.check_expectations = o.expect;
-    CommandLoopResult result = run_command_loop(session.driver(), o.script ? script : in, out, err, loop);
+    CommandLoopResult result;
+    if (windowed) view->draw();  // the boot frame, on screen at once
+    // Headless the commands come from the script or standard input; in the window only from a
+    // script, after which the player has the window.
+    if (!windowed || o.script) {
+        CommandLoopOptions loop;
+        loop.source = o.script ? *o.script : "stdin";
+        loop.check_expectations = o.expect;
+        result = run_command_loop(session.driver(), o.script ? script : in, out, err, loop);
+    }
+    if (windowed && !result.quit) run_window_loop(*view, session.engine());
     session.shut_down();
     if (o.expect && result.failures > 0) return kExitExpectations;
     return kExitOk;

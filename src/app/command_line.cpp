@@ -33,6 +33,9 @@ options:
   --dt SECONDS            length of one frame run by a command, 0.0001 to 1 (default 1/60)
   --clock DATETIME        start of the device clock, YYYY-MM-DDTHH:MM:SS local time
                           (default: the computer's clock)
+  --data DIR              folder of the game's data files (units.json, levels.json, ads.json;
+                          default: the data folder of the source tree)
+  --demo                  start the engine's demo scene instead of the game
   --expect                check the `#>` and `#~` expectation lines of the script against the
                           replies; exit 3 on a mismatch (used by tools/run_scenario.sh)
   -h, --help              this text
@@ -53,6 +56,7 @@ constexpr Flag kFlags[] = {
     {"--headless", false}, {"--render", false}, {"--window", true}, {"--frames", true},
     {"--script", true},    {"--store", true},   {"--memory-store", false}, {"--seed", true},
     {"--dt", true},        {"--clock", true},   {"--expect", false},       {"--help", false},
+    {"--demo", false},     {"--data", true},
 };
 
 const Flag* find_flag(std::string_view name) {
@@ -70,7 +74,11 @@ std::string apply(AppOptions& o, std::string_view flag, std::string_view value) 
     else if (flag == "--help" || flag == "-h") o.help = true;
     else if (flag == "--memory-store") o.memory_store = true;
     else if (flag == "--expect") o.expect = true;
-    else if (flag == "--script") {
+    else if (flag == "--demo") o.demo = true;
+    else if (flag == "--data") {
+        if (v.empty()) return "--data needs a folder";
+        o.data = v;
+    } else if (flag == "--script") {
         if (v.empty()) return "--script needs a file name";
         o.script = v;
     } else if (flag == "--store") {

@@ -24,6 +24,8 @@ struct AppOptions {
     double frame_time = 1.0 / 60.0;      // seconds of one frame, fixed when headless
     std::optional<int64_t> clock;        // start of the device clock, local seconds (local_date_time.h)
     bool expect = false;                 // check `#>` / `#~` lines of the script (tools/run_scenario.sh)
+    bool demo = false;                   // the engine's demo scene instead of the game
+    std::optional<std::string> data;     // folder of the game's data files; the built-in one when absent
 };
 
 struct CommandLineResult {

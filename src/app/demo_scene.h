@@ -1,16 +1,26 @@
 #pragma once
 // A small stand-in scene until the game's own scenes exist, so the automation reaches real
-// scene objects and controls by name: a 1080 x 1920 canvas with a panel, a title, a start button
-// ("btn_start": each click adds one to the stored counter "demo_taps" and shows it on the label
-// "lbl_taps"), a hidden button ("btn_hidden") and a locked one ("btn_locked"); and a few 3D
-// objects: a spinner turned every frame and a beacon that a timed sequence blinks every half
-// second. Its state is reported under "demo". Delete this pair of files when the game arrives.
+// scene objects and controls by name and the window has something to show: a 1080 x 1920 canvas
+// with a title, a panel, a start button ("btn_start": each click adds one to the stored counter
+// "demo_taps", shows it on the label "lbl_taps" and clicks), a hidden button ("btn_hidden") and a
+// locked one ("btn_locked"); and a lit 3D stage seen by the main camera: a ground plane, a box
+// spun every frame ("Spinner"), a beacon whose lamp a timed sequence blinks every half second and
+// three bobbing shapes. Its state is reported under "demo". Delete this pair of files when the
+// game arrives.
+#include "platform/math.h"
+
 namespace zg {
 
 class Engine;
 class StateRegistry;
 
 inline constexpr const char* kDemoTapsKey = "demo_taps";
+// What tests of the drawn picture look for.
+inline constexpr Color kDemoSkyColor{0.53f, 0.75f, 0.92f, 1.0f};
+inline constexpr Color kDemoSpinnerColor{0.95f, 0.55f, 0.12f, 1.0f};
+inline constexpr Vec3 kDemoSpinnerPosition{0, 1, 6};
+inline constexpr Vec3 kDemoCameraPosition{0, 6, -6};
+inline constexpr Vec3 kDemoCameraEuler{33, 0, 0};
 
 void register_demo_scene(Engine& engine, StateRegistry& state, int number);
 

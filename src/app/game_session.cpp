@@ -3,9 +3,11 @@
 #include "app/automation_driver.h"
 #include "app/demo_scene.h"
 #include "app/engine_state.h"
-#include "app/game_sounds.h"
 #include "app/service_setup.h"
 #include "app/state_registry.h"
+#include "content/game_data.h"
+#include "content/game_scenes.h"
+#include "framework/GameSounds.h"
 #include "platform/engine.h"
 #include "platform/scene_manager.h"
 #include "platform/services/device_services.h"
@@ -20,9 +22,12 @@ GameSession::GameSession(SessionConfig config) : state_(std::make_unique<StateRe
     engine_->set_store(config.store ? std::move(config.store) : std::make_unique<MemoryStore>());
     install_session_services(*engine_, config.clock);
     if (config.prepare) config.prepare(*engine_);
-    add_game_sounds(engine_->audio());
+    RegisterGameSounds(engine_->audio());
     add_engine_state(*state_, *engine_, config.frame_time);
-    register_demo_scene(*engine_, *state_, 0);
+    if (config.game)
+        register_game_scenes(*engine_, std::move(config.game));
+    else
+        register_demo_scene(*engine_, *state_, 0);
     driver_ = std::make_unique<AutomationDriver>(*engine_, *state_, config.frame_time);
     engine_->scenes().load(0);
     driver_->run_frames(1);

@@ -8,6 +8,8 @@
 #include <optional>
 
 
+struct GameData;
+
 namespace zg {
 
 class Engine;
@@ -16,6 +18,8 @@ class StateRegistry;
 class AutomationDriver;
 
 struct SessionConfig {
+    // The game's content; without it the session runs the engine's demo scene (tests, --demo).
+    std::shared_ptr<const GameData> game;
     double frame_time = 1.0 / 60.0;
     uint64_t seed = 1;
     std::unique_ptr<KeyValueStore> store;  // an in-memory store when null
@@ -27,7 +31,8 @@ struct SessionConfig {
 
 class GameSession {
 public:
-    // Boots the game: one frame runs, at whose end the first scene (number 0) is built.
+    // Boots the game: one frame runs, at whose end the first scene (number 0: the splash, or the
+    // demo) is built.
     explicit GameSession(SessionConfig config);
     ~GameSession();
     GameSession(const GameSession&) = delete;

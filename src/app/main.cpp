@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/leak_check.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

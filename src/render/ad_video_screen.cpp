@@ -55,6 +55,11 @@ void AdVideoScreen::build(std::string_view placement) {
     Image* picture = make_image(root, "Picture", {}, {}, Color{0.04f, 0.04f, 0.07f, 1.0f});
     picture->get_component<RectTransform>()->stretch();
 
+    // Something moving, so it reads as a video rather than a dialog.
+    Image* star = make_image(root, "Star", {260, 260}, "star", Color{1.0f, 0.8f, 0.25f, 1});
+    star->get_component<RectTransform>()->set_anchored_position({0, 520});
+    star_ = star;
+
     Text* title = make_text(root, "Title", "Rewarded video", {900, 110}, 72);
     title->set_bold(true);
     title->get_component<RectTransform>()->set_anchored_position({0, 260});
@@ -79,6 +84,10 @@ void AdVideoScreen::build(std::string_view placement) {
 
     Button* close = make_button(root, kCloseButton, "Close", {220, 110});
     close->get_component<RectTransform>()->place({1, 1}, {-40, -60}, {220, 110});
+    Image* face = close->get_component<Image>();
+    face->set_sprite("button");
+    face->set_color({1, 1, 1, 0.22f});
+    close->game_object().find("label")->get_component<Text>()->set_color(Color::white());
     close->on_click.add([flag = close_clicked_] { *flag = true; });
 }
 
@@ -87,6 +96,7 @@ void AdVideoScreen::close() {
     canvas_.reset();
     countdown_.reset();
     progress_.reset();
+    star_.reset();
     open_ = false;
 }
 
@@ -109,6 +119,12 @@ std::optional<bool> AdVideoScreen::poll() {
         if (Text* text = countdown_.get()) text->set_text(countdown_text(left));
     }
     if (Image* bar = progress_.get()) bar->set_fill_amount(static_cast<float>(t / kVideoSeconds));
+    if (Image* star = star_.get()) {
+        const float turn = static_cast<float>(t * 45.0);
+        const float pulse = 1.0f + 0.08f * std::sin(static_cast<float>(t) * 5.0f);
+        star->transform().set_local_euler_angles({0, 0, turn});
+        star->transform().set_local_scale({pulse, pulse, 1});
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rewarded video as the window shows it: a full-screen canvas over everything else (a dark
-// picture, "Rewarded video", the seconds left, a bar that fills as it plays, a close button).
+// picture with a turning star, "Rewarded video", the seconds left, a bar that fills as it plays,
+// a close button).
 // Watched to the end, it reports a reward; closed before the end, a close without one. It counts
 // unscaled time, so a paused game does not stop the video.
 //
@@ -51,6 +52,7 @@ private:
     Ref<GameObject> canvas_;
     Ref<Text> countdown_;
     Ref<Image> progress_;
+    Ref<Image> star_;
     // Set by the close button; shared so that a click after this view is gone is harmless.
     std::shared_ptr<bool> close_clicked_ = std::make_shared<bool>(false);
     bool open_ = false;

@@ -15,6 +15,26 @@ namespace {
 
 bool g_device_open = false;
 
+// ALSA's library prints each step of a failed open to standard error (eight lines when the
+// machine has no sound card), which would bury the one line that says the game plays silently.
+// SDL loads the library at run time, so its error handler is reached the same way.
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silence_alsa_messages() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) {
+        SDL_ClearError();
+        return;
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"))) set(quiet_alsa);
+    // Kept loaded: the handler stays installed for as long as the process runs.
+}
+
 int to_mixer_volume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -26,6 +46,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error, i
         error = "a sound device is already open";
         return nullptr;
     }
+    silence_alsa_messages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("SDL audio did not start: ") + SDL_GetError();
         return nullptr;
@@ -159,12 +180,15 @@ float MixerAudioBackend::channel_volume(int channel) const {
     return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
 }
 
+std::string describe_device(const MixerAudioBackend& mixer) {
+    return mixer.driver() + " device, " + std::to_string(mixer.frequency()) + " Hz, " +
+           std::to_string(mixer.speaker_count()) + " speakers, " + std::to_string(mixer.channel_count()) + " channels";
+}
+
 std::unique_ptr<AudioBackend> open_device_audio(const Time& time) {
     std::string error;
     if (auto mixer = MixerAudioBackend::open(error)) {
-        log_info("audio: " + mixer->driver() + " device, " + std::to_string(mixer->frequency()) + " Hz, " +
-                 std::to_string(mixer->speaker_count()) + " speakers, " + std::to_string(mixer->channel_count()) +
-                 " channels");
+        log_info("audio: " + describe_device(*mixer));
         return mixer;
     }
     log_warning("audio: no sound device could be opened (" + error + "); the game plays silently");

@@ -4,8 +4,8 @@
 // mono float samples at 44.1 kHz and are converted once, when the library prepares them, into
 // chunks in the device's own format, so playing one costs no conversion and no allocation.
 //
-// One backend at a time per process (SDL_mixer has one device). open_device_audio() is what the
-// app calls: it falls back to a silent backend when no device opens.
+// One backend at a time per process (SDL_mixer has one device). It may be opened on another
+// thread than the one that then uses it (audio_device_opener.h), never used from two at once.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -80,9 +80,11 @@ private:
     std::set<std::string, std::less<>> warned_;
 };
 
-// The sound device of the window and of --headless --render: SDL_mixer when a device opens,
-// otherwise a silent backend that keeps channels busy for their clips' lengths on `time`, as a
-// device would. Says which in one log line.
+// A sound device at once: SDL_mixer when a device opens, otherwise a silent backend that keeps
+// channels busy for their clips' lengths on `time`, as a device would. Says which in one log
+// line. (The app opens its device off the main thread instead: audio_device_opener.h.)
 std::unique_ptr<AudioBackend> open_device_audio(const Time& time);
+// "pulseaudio device, 48000 Hz, 2 speakers, 32 channels".
+std::string describe_device(const MixerAudioBackend& mixer);
 
 }  // namespace zg

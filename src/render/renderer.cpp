@@ -6,7 +6,10 @@
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/light.h"
 #include "platform/scene3d/render_settings.h"
+#include "render/character_feature.h"
+#include "render/line_feature.h"
 #include "render/mesh_feature.h"
+#include "render/particle_feature.h"
 #include "render/ui_feature.h"
 
 namespace zg {
@@ -22,6 +25,15 @@ bool Renderer::init(std::string& error) {
     auto ui = std::make_unique<UiFeature>(gl_, stats_);
     if (!ui->init(error)) return false;
     features_.insert(features_.begin() + 1, std::move(ui));
+    auto characters = std::make_unique<CharacterFeature>(gl_, stats_);
+    if (!characters->init(error)) return false;
+    features_.push_back(std::move(characters));
+    auto particles = std::make_unique<ParticleFeature>(gl_, stats_);
+    if (!particles->init(error)) return false;
+    features_.push_back(std::move(particles));
+    auto lines = std::make_unique<LineFeature>(gl_, stats_);
+    if (!lines->init(error)) return false;
+    features_.push_back(std::move(lines));
     return true;
 }
 

@@ -44,6 +44,12 @@ void UiBatcher::use_page(int page) {
     open_ = true;
 }
 
+UiVertex* UiBatcher::append(size_t n) {
+    const size_t at = vertices_.size();
+    vertices_.resize(at + n);
+    return vertices_.data() + at;
+}
+
 bool UiBatcher::off_target(const Vec2* pixels, int count) const {
     Vec2 lo = pixels[0], hi = pixels[0];
     for (int i = 1; i < count; ++i) {
@@ -70,10 +76,11 @@ void UiBatcher::add_polygon(const UiPlacement& placement, const Vec2* points, in
                       paint.sdf_inner.x, paint.sdf_inner.y, paint.sdf_radius,
                       paint.color.r, paint.color.g, paint.color.b, paint.color.a};
     }
+    UiVertex* out = append(size_t(count - 2) * 3);
     for (int i = 1; i + 1 < count; ++i) {
-        vertices_.push_back(corner_[0]);
-        vertices_.push_back(corner_[i]);
-        vertices_.push_back(corner_[i + 1]);
+        *out++ = corner_[0];
+        *out++ = corner_[i];
+        *out++ = corner_[i + 1];
     }
     batches_.back().count = uint32_t(vertices_.size()) - batches_.back().first;
 }
@@ -87,7 +94,13 @@ void UiBatcher::add_pixel_quad(Vec2 lo, Vec2 hi, Vec2 uv_lo, Vec2 uv_hi, Rgba8 c
     // lo is the top-left: uv_lo is the region's top-left texel corner.
     const UiVertex a = v(lo.x, lo.y, uv_lo.x, uv_lo.y), b = v(hi.x, lo.y, uv_hi.x, uv_lo.y);
     const UiVertex c = v(hi.x, hi.y, uv_hi.x, uv_hi.y), d = v(lo.x, hi.y, uv_lo.x, uv_hi.y);
-    for (const UiVertex& x : {a, b, c, a, c, d}) vertices_.push_back(x);
+    UiVertex* out = append(6);
+    out[0] = a;
+    out[1] = b;
+    out[2] = c;
+    out[3] = a;
+    out[4] = c;
+    out[5] = d;
     batches_.back().count = uint32_t(vertices_.size()) - batches_.back().first;
 }
 

@@ -62,6 +62,7 @@ public:
 
 private:
     void use_page(int page);
+    UiVertex* append(size_t n);
     bool off_target(const Vec2* pixels, int count) const;
 
     std::vector<UiVertex> vertices_;

@@ -35,6 +35,17 @@ TEST(CommandLine, FlagsAndTheirValues) {
     EXPECT_FALSE(d.options.seed);
     EXPECT_TRUE(parse({"-h"}).options.help);
     EXPECT_TRUE(parse({"--memory-store", "--headless"}).options.memory_store);
+
+    auto render = parse({"--headless", "--render", "--window", "360x640"});
+    ASSERT_TRUE(render.ok()) << render.error;
+    EXPECT_TRUE(render.options.render);
+    EXPECT_EQ(render.options.window_width, 360);
+    EXPECT_EQ(render.options.window_height, 640);
+    auto window = parse({"--frames", "5"});
+    ASSERT_TRUE(window.ok()) << window.error;
+    EXPECT_EQ(window.options.frames, 5);
+    EXPECT_EQ(window.options.window_width, 540);
+    EXPECT_EQ(window.options.window_height, 960);
 }
 
 TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
@@ -65,6 +76,13 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {{"--headless", "--headless"}, "given twice"},
         {{"--store", "a.db", "--memory-store"}, "exclude each other"},
         {{"--store="}, "--store needs a file path"},
+        {{"--render"}, "--render goes with --headless"},
+        {{"--headless", "--window", "720x1280"}, "--window needs the window, or --headless --render"},
+        {{"--window", "720"}, "--window: window size '720' should be WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "each 64 to 8192"},
+        {{"--frames", "0"}, "--frames must be"},
+        {{"--frames", "2.5"}, "--frames must be"},
+        {{"--headless", "--frames", "3"}, "--frames is for the window"},
     };
     for (const Case& c : cases) {
         auto r = parse(c.args);
@@ -96,13 +114,6 @@ TEST(ZorblinProgram, HelpAndModes) {
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
     EXPECT_NE(help.out.find("--memory-store"), std::string::npos);
-
-    // Without --headless there is no window yet: it says so and reads commands from stdin.
-    test::ProcessResult plain = test::run_process({ZG_BINARY, "--memory-store"}, "frames 2\nquit\n");
-    EXPECT_EQ(plain.exit_code, 0);
-    EXPECT_NE(plain.err.find("no window yet"), std::string::npos) << plain.err;
-    EXPECT_NE(plain.err.find("headless"), std::string::npos) << plain.err;
-    EXPECT_EQ(plain.out.rfind("{\"ok\":true,\"frames\":2", 0), 0u) << plain.out;
 
     // Headless: replies only, nothing said about modes.
     test::ProcessResult headless = test::run_process({ZG_BINARY, "--headless", "--memory-store"}, "quit\n");

@@ -32,7 +32,7 @@ TEST(ZorblinProcess, AKilledGameKeepsWhatItWrote) {
     TempDir dir;
     const std::string store = (dir.path / "player.db").string();
     {
-        zg::test::Child game({ZG_BINARY, "--headless", "--store", store});
+        zg::test::Child game({ZG_BINARY, "--headless", "--demo", "--store", store});
         ASSERT_TRUE(game.running());
         game.send("set coins 41\n");
         EXPECT_EQ(game.read_line(), R"({"ok":true,"key":"coins","value":41})");

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -24,10 +26,24 @@ inline std::string read_all(int fd) {
     return s;
 }
 
+// Changes to the child's environment: "NAME=VALUE" sets, "NAME" alone removes.
+using EnvChanges = std::vector<std::string>;
+
+inline void apply_env(const EnvChanges& changes) {
+    for (const std::string& c : changes) {
+        const size_t eq = c.find('=');
+        if (eq == std::string::npos)
+            unsetenv(c.c_str());
+        else
+            setenv(c.substr(0, eq).c_str(), c.c_str() + eq + 1, 1);
+    }
+}
+
 // A running child with pipes to its standard input and output; standard error goes to a file.
 class Child {
 public:
-    explicit Child(const std::vector<std::string>& args, const std::string& err_file = "/dev/null") {
+    explicit Child(const std::vector<std::string>& args, const std::string& err_file = "/dev/null",
+                   const EnvChanges& env = {}) {
         signal(SIGPIPE, SIG_IGN);  // a child that exits early must not take the test with it
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
@@ -39,6 +55,7 @@ public:
             if (e >= 0) dup2(e, 2);
             close(in[1]);
             close(out[0]);
+            apply_env(env);
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
@@ -104,13 +121,14 @@ private:
 };
 
 // Runs to the end with `input` on standard input.
-inline ProcessResult run_process(const std::vector<std::string>& args, const std::string& input = {}) {
+inline ProcessResult run_process(const std::vector<std::string>& args, const std::string& input = {},
+                                 const EnvChanges& env = {}) {
     char err_path[] = "/tmp/zg_child_err_XXXXXX";
     int fd = mkstemp(err_path);
     if (fd >= 0) close(fd);
     ProcessResult r;
     {
-        Child child(args, err_path);
+        Child child(args, err_path, env);
         child.send(input);
         child.close_input();
         r.out = child.read_rest();

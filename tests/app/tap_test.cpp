@@ -48,7 +48,7 @@ TEST(Tap, PressesInOneFrameAndReleasesInTheNext) {
     ASSERT_EQ(r["ok"], true) << r.dump();
     EXPECT_EQ(r["path"], "Canvas/Panel/btn_start");
     EXPECT_FLOAT_EQ(r["x"].get<float>(), 540.0f);
-    EXPECT_FLOAT_EQ(r["y"].get<float>(), 1000.0f);
+    EXPECT_FLOAT_EQ(r["y"].get<float>(), 1250.0f);
     EXPECT_EQ(r["frame"], 3);
     EXPECT_EQ(log.events, (std::vector<std::string>{"press@2", "release@3", "click@3"}));
     EXPECT_EQ(g.run("get demo_taps")["value"], 1);
@@ -128,11 +128,11 @@ TEST(Pointer, CanvasUnitsOnAScreenOfAnotherSize) {
     EXPECT_EQ(g.run("press 1080 1920")["ok"], true);
     g.run("release");
     EXPECT_EQ(g.run("press 1081 10")["ok"], false);
-    g.run("press 540 1000");
+    g.run("press 540 1250");
     g.run("frames 1");
     Reply in = g.run("state input")["state"];
     EXPECT_FLOAT_EQ(in["x"].get<float>(), 270.0f);
-    EXPECT_FLOAT_EQ(in["y"].get<float>(), 500.0f);
+    EXPECT_FLOAT_EQ(in["y"].get<float>(), 625.0f);
     g.run("release");
     g.run("frames 1");
     EXPECT_EQ(g.run("tap btn_start")["ok"], true);

@@ -45,6 +45,7 @@ protected:
     }
 
     Renderer& renderer() { return *renderer_; }
+    const GlFunctions& gl() { return window_->gl(); }
     // Renders the engine's scene and reads the frame back.
     FrameImage render() {
         renderer_->render(engine, window_->drawable_width(), window_->drawable_height());

@@ -1,3 +1,4 @@
+# options: --demo
 # Smoke run of the headless game on the demo scene: frames, the start button, the store, the
 # UI dump and a few refused commands. tools/run_scenario.sh checks the #> and #~ lines.
 
@@ -31,8 +32,8 @@ state demo
 #> {"ok":true,"state":{"taps":2,"label":"Taps: 2"}}
 
 # A finger at the button's centre, held for a while, then lifted: a click.
-press 540 1000
-#> {"ok":true,"x":540,"y":1000,"down":true}
+press 540 1250
+#> {"ok":true,"x":540,"y":1250,"down":true}
 advance 0.5
 #> {"ok":true,"frames":30}
 release
