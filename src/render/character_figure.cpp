@@ -12,9 +12,12 @@ FigureKey FigureKey::of(const CharacterLook& look, int level) {
     k.headgear = look.headgear;
     k.item = look.item;
     k.off_hand = two_handed(look.item) ? CharacterItem::None : look.off_hand;
-    k.belt = look.belt;
-    k.shoulder_pads = look.shoulder_pads;
-    k.cape = look.cape;
+    // Extras with nothing to draw at this level would only split figures into more draw calls.
+    const CharacterMeshes& parts = CharacterMeshes::get();
+    const auto shown = [&](BodyPart p) { return parts.body(p, level).solid != nullptr; };
+    k.belt = look.belt && shown(BodyPart::Belt);
+    k.shoulder_pads = look.shoulder_pads && shown(BodyPart::ShoulderPads);
+    k.cape = look.cape && shown(BodyPart::Cape);
     return k;
 }
 
