@@ -7,7 +7,9 @@
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/anim/animator.h"
 #include "platform/scene3d/camera.h"
+#include "platform/scene3d/character_model.h"
 #include "platform/scene3d/light.h"
 #include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/render_settings.h"
@@ -114,6 +116,37 @@ GameObject* add_shape(Engine& engine, const char* name, PrimitiveShape shape, co
     return o;
 }
 
+// Two figures behind the crate, one of each side, so the window shows the game's characters: a
+// knight swinging its sword and a hooded archer drawing its bow at it.
+void add_figure(Engine& engine, const char* name, const Vec3& position, float facing, const CharacterLook& look,
+                CharacterSide side, const char* state, float clip_length) {
+    GameObject* o = engine.create(name);
+    o->transform().set_position(position);
+    o->transform().set_euler_angles({0, facing, 0});
+    o->transform().set_local_scale({1.6f, 1.6f, 1.6f});
+    auto* animator = o->add_component<Animator>();
+    animator->add_state("Idle", 1.0f, true);
+    animator->add_state(state, clip_length, true);
+    animator->play(state);
+    o->add_component<CharacterModel>(look, side);
+}
+
+void build_figures(Engine& engine) {
+    CharacterLook knight;
+    knight.headgear = Headgear::KnightHelm;
+    knight.item = CharacterItem::Sword;
+    knight.shoulder_pads = true;
+    knight.cape = true;
+    add_figure(engine, "Knight", {-1.6f, 0, 10}, 70, knight, CharacterSide::Ally, "Attack", 1.3333334f);
+
+    CharacterLook archer;
+    archer.headgear = Headgear::Hood;
+    archer.item = CharacterItem::Bow;
+    archer.body = {0.3f, 0.55f, 0.3f, 1};
+    archer.arms = archer.body;
+    add_figure(engine, "Archer", {1.6f, 0, 10}, -70, archer, CharacterSide::Enemy, "Attack", 1.3333334f);
+}
+
 // A small lit stage in the upper half of the screen, above the panel: the camera looks down on a
 // meadow with a spinning crate in the middle, a blinking beacon and three bobbing shapes.
 void build_world(Engine& engine) {
@@ -150,6 +183,7 @@ void build_world(Engine& engine) {
     add_shape(engine, "Capsule", PrimitiveShape::Capsule, {0.65f, 0.35f, 0.85f, 1}, {1.5f, 1, 3.2f},
               {0.6f, 0.6f, 0.6f})
         ->add_component<DemoBob>(0.35f, 0.6f, 0.5f);
+    build_figures(engine);
 }
 
 std::string taps_text(int taps) { return "Taps: " + std::to_string(taps); }
