@@ -106,6 +106,7 @@ public:
     Input& input() { return input_; }
     TweenManager& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
+    const PhysicsWorld& physics() const { return *physics_; }
     EventSystem& ui() { return *ui_; }
     SceneManager& scenes() { return *scenes_; }
     KeyValueStore& store() { return *store_; }

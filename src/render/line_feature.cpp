@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/layers.h"
 #include "platform/log.h"
+#include "platform/scene3d/enabled_list.h"
 #include "render/line_shaders.h"
 
 namespace zg {
@@ -51,10 +52,7 @@ void LineFeature::collect(const FrameContext& frame, uint16_t id, DrawList& list
     if (!frame.camera) return;
 
     const LineView view{frame.camera_position, frame.camera_forward, frame.orthographic};
-    // Lines keep no list of themselves, so the scene is walked (active objects only).
-    scratch_lines_.clear();
-    frame.engine->find_components<LineRenderer>(scratch_lines_);
-    for (const LineRenderer* line : scratch_lines_) {
+    for (const LineRenderer* line : EnabledList<LineRenderer>::of(*frame.engine)) {
         if (!line->enabled() || line->position_count() < 2) continue;
         if (!(frame.culling_mask & layers::bit(line->game_object().layer()))) continue;
         scratch_points_.assign(line->positions().begin(), line->positions().end());

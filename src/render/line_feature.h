@@ -42,7 +42,6 @@ private:
     bool buffer_fresh_ = false;
 
     // Per-frame storage, kept between frames so steady frames allocate nothing.
-    std::vector<LineRenderer*> scratch_lines_;
     std::vector<Vec3> scratch_points_;
     std::vector<Strip> strips_;
     std::vector<LineVertex> vertices_;

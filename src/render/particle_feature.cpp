@@ -7,6 +7,7 @@
 #include "platform/layers.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene3d/camera.h"
+#include "platform/scene3d/enabled_list.h"
 #include "render/particle_shaders.h"
 
 namespace zg {
@@ -58,14 +59,8 @@ void ParticleFeature::collect(const FrameContext& frame, uint16_t id, DrawList& 
     buffer_fresh_ = false;
     if (!frame.camera) return;
 
-    // The engine offers its physics world only to callers that may change it; reading the
-    // gravity changes nothing.
-    const Vec3 gravity = const_cast<Engine*>(frame.engine)->physics().gravity();
-    // Effects keep no list of themselves, so the scene is walked: a few microseconds for a
-    // thousand objects.
-    scratch_effects_.clear();
-    frame.engine->find_components<ParticleEffect>(scratch_effects_);
-    for (const ParticleEffect* e : scratch_effects_) {
+    const Vec3 gravity = frame.engine->physics().gravity();
+    for (const ParticleEffect* e : EnabledList<ParticleEffect>::of(*frame.engine)) {
         if (!e->is_playing(false) || !(frame.culling_mask & layers::bit(e->game_object().layer()))) continue;
         BurstInput in{e->look, e->looping(), e->time_since_play(),
                       particle_seed(e->handle_slot(), e->handle_generation()), e->transform().position(), gravity};

@@ -39,7 +39,6 @@ private:
     bool buffer_fresh_ = false;
 
     // Per-frame storage, kept between frames so steady frames allocate nothing.
-    std::vector<ParticleEffect*> scratch_effects_;
     std::vector<Effect> effects_;
     std::vector<ParticleInstance> particles_;
     std::vector<ParticleInstance> staging_;

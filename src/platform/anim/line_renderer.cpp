@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/scene3d/enabled_list.h"
+
 namespace zg {
 
 void LineRenderer::set_position_count(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
@@ -18,5 +20,8 @@ Vec3 LineRenderer::position(int index) const {
 }
 
 void LineRenderer::set_positions(std::span<const Vec3> points) { positions_.assign(points.begin(), points.end()); }
+
+void LineRenderer::on_enable() { EnabledList<LineRenderer>::add(engine(), this); }
+void LineRenderer::on_disable() { EnabledList<LineRenderer>::remove(engine(), this); }
 
 }  // namespace zg

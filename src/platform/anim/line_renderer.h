@@ -13,6 +13,10 @@ namespace zg {
 
 class LineRenderer : public Component {
 public:
+    // The renderer finds lines through the engine's list of enabled ones.
+    void on_enable() override;
+    void on_disable() override;
+
     // Growing keeps the points there and adds points at the origin; shrinking drops the last.
     void set_position_count(int count);
     int position_count() const { return static_cast<int>(positions_.size()); }

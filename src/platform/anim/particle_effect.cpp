@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/scene3d/enabled_list.h"
 
 namespace zg {
 namespace {
@@ -76,10 +77,15 @@ float ParticleEffect::time() const {
     return static_cast<float>(std::min(t, static_cast<double>(duration_)));
 }
 
+// The renderer finds effects through the engine's list of enabled ones, not by walking the scene.
 void ParticleEffect::on_enable() {
+    EnabledList<ParticleEffect>::add(engine(), this);
     if (play_on_awake_) play_self();
 }
 
-void ParticleEffect::on_disable() { playing_ = false; }
+void ParticleEffect::on_disable() {
+    playing_ = false;
+    EnabledList<ParticleEffect>::remove(engine(), this);
+}
 
 }  // namespace zg
