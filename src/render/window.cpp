@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/services/device_services.h"
 
 namespace zg {
 
@@ -165,6 +166,15 @@ bool Window::pump_events(Engine& engine) {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.cancel(engine.input());
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) sync_screen_size(engine);
+                // A minimised window is the desktop's "going to the background".
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) set_backgrounded(engine, true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) set_backgrounded(engine, false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                set_backgrounded(engine, true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                set_backgrounded(engine, false);
                 break;
             default: {
                 int ww = 0, wh = 0;
@@ -175,6 +185,12 @@ bool Window::pump_events(Engine& engine) {
         }
     }
     return !close_requested_;
+}
+
+void Window::set_backgrounded(Engine& engine, bool backgrounded) {
+    if (backgrounded == backgrounded_) return;
+    backgrounded_ = backgrounded;
+    engine.device().lifecycle().raise_pause(backgrounded);
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }

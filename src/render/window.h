@@ -61,6 +61,8 @@ public:
 
 private:
     Window() = default;
+    // Raises the device's pause event when the window goes to or comes back from the background.
+    void set_backgrounded(Engine& engine, bool backgrounded);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
@@ -68,6 +70,7 @@ private:
     PointerEvents pointer_;
     bool offscreen_ = false;
     bool close_requested_ = false;
+    bool backgrounded_ = false;
 };
 
 }  // namespace zg

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/services/device_services.h"
+#include "platform/services/lifecycle_events.h"
 #include "render/pointer_events.h"
 #include "render/window.h"
 
@@ -109,6 +111,33 @@ TEST(WindowLife, MouseClickReachesTheEngineInScreenPixels) {
     engine.step(1.0 / 60);
     EXPECT_TRUE(engine.input().pointer_down());
     EXPECT_EQ(engine.input().pointer_position(), Vec2(100, 200));
+}
+
+TEST(WindowLife, MinimisingIsGoingToTheBackground) {
+    std::string error;
+    WindowConfig config;
+    config.offscreen = true;
+    auto window = Window::open(config, error);
+    ASSERT_TRUE(window) << error;
+    Engine engine;
+    std::vector<bool> heard;
+    engine.device().lifecycle().add_pause_listener([&heard](bool paused) { heard.push_back(paused); });
+    auto push = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    push(SDL_WINDOWEVENT_MINIMIZED);  // once is enough
+    ASSERT_TRUE(window->pump_events(engine));
+    engine.step(1.0 / 60);
+    EXPECT_TRUE(engine.device().lifecycle().paused());
+    push(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(window->pump_events(engine));
+    engine.step(1.0 / 60);
+    EXPECT_FALSE(engine.device().lifecycle().paused());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 TEST(WindowSize, ParsesWidthByHeight) {
