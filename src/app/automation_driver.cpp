@@ -25,12 +25,12 @@ std::optional<std::string> AutomationDriver::handle_line(std::string_view line) 
 Reply AutomationDriver::execute(std::string_view line) {
     CommandWords words = split_command(line);
     if (!words.ok()) return error_reply(words.error);
-    const CommandSpec* spec = commands_.find(words.name);
-    if (!spec) return error_reply("unknown command '" + words.name + "' (try 'help')");
+    const CommandEntry* command = commands_.find(words.name);
+    if (!command) return error_reply("unknown command '" + words.name + "' (try 'help')");
     // Copies, so that a command may add or remove commands while it runs.
-    const std::string name = spec->name;
-    const std::string usage = spec->usage;
-    CommandParser parse = spec->parse;
+    const std::string name = command->name;
+    const std::string usage = command->usage;
+    CommandParser parse = command->parse;
     CommandArgs args(words.args, usage);
     try {
         CommandAction action = parse(*this, args);

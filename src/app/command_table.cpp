@@ -4,14 +4,14 @@
 
 namespace zg {
 
-void CommandTable::add(CommandSpec spec) {
-    assert(!spec.name.empty() && spec.parse);
+void CommandTable::add(CommandEntry command) {
+    assert(!command.name.empty() && command.parse);
     for (auto& e : entries_)
-        if (e.name == spec.name) {
-            e = std::move(spec);
+        if (e.name == command.name) {
+            e = std::move(command);
             return;
         }
-    entries_.push_back(std::move(spec));
+    entries_.push_back(std::move(command));
 }
 
 bool CommandTable::remove(std::string_view name) {
@@ -23,7 +23,7 @@ bool CommandTable::remove(std::string_view name) {
     return false;
 }
 
-const CommandSpec* CommandTable::find(std::string_view name) const {
+const CommandEntry* CommandTable::find(std::string_view name) const {
     for (auto& e : entries_)
         if (e.name == name) return &e;
     return nullptr;

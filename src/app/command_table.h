@@ -28,7 +28,7 @@ using CommandAction = std::function<Reply()>;
 // Returns an empty action after recording the reason in the CommandArgs.
 using CommandParser = std::function<CommandAction(AutomationDriver&, CommandArgs&)>;
 
-struct CommandSpec {
+struct CommandEntry {
     std::string name;
     std::string usage;    // "advance SECONDS"
     std::string summary;  // one line for `help`
@@ -38,13 +38,13 @@ struct CommandSpec {
 class CommandTable {
 public:
     // Adds a command, or replaces the one of the same name.
-    void add(CommandSpec spec);
+    void add(CommandEntry command);
     bool remove(std::string_view name);
-    const CommandSpec* find(std::string_view name) const;
-    const std::vector<CommandSpec>& entries() const { return entries_; }
+    const CommandEntry* find(std::string_view name) const;
+    const std::vector<CommandEntry>& entries() const { return entries_; }
 
 private:
-    std::vector<CommandSpec> entries_;
+    std::vector<CommandEntry> entries_;
 };
 
 }  // namespace zg

@@ -63,7 +63,7 @@ CommandAction parse_help(AutomationDriver& d, CommandArgs& a) {
     if (!a.count(0)) return {};
     return [&d] {
         Reply list = Reply::array();
-        for (const CommandSpec& c : d.commands().entries())
+        for (const CommandEntry& c : d.commands().entries())
             list.push_back(Reply{{"name", c.name}, {"usage", c.usage}, {"summary", c.summary}});
         Reply r = ok_reply();
         r["commands"] = std::move(list);
