@@ -25,35 +25,16 @@
 #include "platform/scene3d/render_settings.h"
 #include "render/renderer.h"
 #include "render/screenshot_writer.h"
+#include "offscreen_bench.h"
 #include "render/window.h"
 
 namespace {
 
 using namespace zg;
 
-struct Offscreen {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
-    std::string error;
-
-    explicit Offscreen(benchmark::State& state) {
-        WindowConfig config;
-        config.offscreen = true;
-        window = Window::open(config, error);
-        if (window) {
-            renderer = std::make_unique<Renderer>(window->gl());
-            if (!renderer->init(error)) renderer.reset();
-        }
-        if (!renderer) state.SkipWithError(("no offscreen GL: " + error).c_str());
-    }
-    ~Offscreen() {
-        renderer.reset();
-        window.reset();
-    }
-    void frame(Engine& engine) {
-        renderer->render(engine, window->drawable_width(), window->drawable_height());
-        window->gl().Finish();
-    }
+struct Offscreen : zg::bench::Offscreen {
+    using zg::bench::Offscreen::Offscreen;
+    void frame(Engine& engine) { draw(engine); }
 };
 
 MeshRenderer* add(Engine& e, PrimitiveShape shape, const Color& c, const Vec3& at, const Vec3& scale = {1, 1, 1}) {
@@ -98,9 +79,7 @@ void BM_RenderBoard30(benchmark::State& state) {
     build_board(engine);
     for (int i = 0; i < 3; ++i) gl.frame(engine);
     for (auto _ : state) gl.frame(engine);
-    state.counters["draw_calls"] = gl.renderer->stats().draw_calls;
-    state.counters["instances"] = gl.renderer->stats().instances;
-    state.counters["triangles"] = gl.renderer->stats().triangles;
+    gl.report(state);
 }
 BENCHMARK(BM_RenderBoard30)->Unit(benchmark::kMillisecond);
 
@@ -126,9 +105,7 @@ void BM_Render500(benchmark::State& state) {
         for (size_t i = 0; i < moving.size(); ++i) moving[i]->set_local_euler_angles({0, t * 90 + float(i), 0});
         gl.frame(engine);
     }
-    state.counters["draw_calls"] = gl.renderer->stats().draw_calls;
-    state.counters["instances"] = gl.renderer->stats().instances;
-    state.counters["triangles"] = gl.renderer->stats().triangles;
+    gl.report(state);
 }
 BENCHMARK(BM_Render500)->Unit(benchmark::kMillisecond);
 
@@ -167,9 +144,7 @@ void BM_Render500Figures(benchmark::State& state) {
         for (size_t i = 0; i < figures.size(); ++i) figures[i]->set_local_euler_angles({0, t * 90 + float(i), 0});
         gl.frame(engine);
     }
-    state.counters["draw_calls"] = gl.renderer->stats().draw_calls;
-    state.counters["instances"] = gl.renderer->stats().instances;
-    state.counters["triangles"] = gl.renderer->stats().triangles;
+    gl.report(state);
 }
 BENCHMARK(BM_Render500Figures)->Unit(benchmark::kMillisecond);
 

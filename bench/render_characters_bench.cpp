@@ -24,40 +24,19 @@
 #include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/render_settings.h"
 #include "render/renderer.h"
+#include "offscreen_bench.h"
 #include "render/window.h"
 
 namespace {
 
 using namespace zg;
 
-struct Offscreen {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
-    std::string error;
-
-    explicit Offscreen(benchmark::State& state) {
-        WindowConfig config;
-        config.offscreen = true;
-        window = Window::open(config, error);
-        if (window) {
-            renderer = std::make_unique<Renderer>(window->gl());
-            if (!renderer->init(error)) renderer.reset();
-        }
-        if (!renderer) state.SkipWithError(("no offscreen GL: " + error).c_str());
-    }
-    ~Offscreen() {
-        renderer.reset();
-        window.reset();
-    }
+// Each measured frame runs the game's step too: the figures move and their poses change.
+struct Offscreen : zg::bench::Offscreen {
+    using zg::bench::Offscreen::Offscreen;
     void frame(Engine& engine) {
         engine.step(1.0 / 60);
-        renderer->render(engine, window->drawable_width(), window->drawable_height());
-        window->gl().Finish();
-    }
-    void report(benchmark::State& state) const {
-        state.counters["draw_calls"] = renderer->stats().draw_calls;
-        state.counters["instances"] = renderer->stats().instances;
-        state.counters["triangles"] = renderer->stats().triangles;
+        draw(engine);
     }
 };
 

@@ -27,35 +27,16 @@
 #include "platform/ui/ui_factory.h"
 #include "render/renderer.h"
 #include "render/ui_feature.h"
+#include "offscreen_bench.h"
 #include "render/window.h"
 
 namespace {
 
 using namespace zg;
 
-struct Offscreen {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
-    std::string error;
-
-    explicit Offscreen(benchmark::State& state) {
-        WindowConfig config;
-        config.offscreen = true;
-        window = Window::open(config, error);
-        if (window) {
-            renderer = std::make_unique<Renderer>(window->gl());
-            if (!renderer->init(error)) renderer.reset();
-        }
-        if (!renderer) state.SkipWithError(("no offscreen GL: " + error).c_str());
-    }
-    ~Offscreen() {
-        renderer.reset();
-        window.reset();
-    }
-    void frame(Engine& engine) {
-        renderer->render(engine, window->drawable_width(), window->drawable_height());
-        window->gl().Finish();
-    }
+struct Offscreen : zg::bench::Offscreen {
+    using zg::bench::Offscreen::Offscreen;
+    void frame(Engine& engine) { draw(engine); }
 };
 
 void build_boxes(Engine& e) {
