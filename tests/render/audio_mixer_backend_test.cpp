@@ -20,25 +20,12 @@
 #include "platform/log.h"
 #include "render/audio_device_opener.h"
 #include "render/audio_mixer_backend.h"
+#include "support/scoped_env.h"
 
 namespace zg {
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using zg::testing::ScopedEnv;
 
 struct LogCapture {
     std::vector<std::string> lines;

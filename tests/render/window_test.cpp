@@ -13,31 +13,12 @@
 #include "platform/services/lifecycle_events.h"
 #include "render/pointer_events.h"
 #include "render/window.h"
+#include "support/scoped_env.h"
 
 namespace zg {
 namespace {
 
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using zg::testing::ScopedEnv;
 
 TEST(WindowLife, OpensClosesAndOpensAgain) {
     // A normal window on SDL's offscreen driver, asked for as CI does.

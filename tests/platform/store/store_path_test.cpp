@@ -7,32 +7,13 @@
 
 #include "platform/store/store_path.h"
 #include "store_fixture.h"
+#include "support/scoped_env.h"
 
 using namespace zg;
 
 namespace {
 
-// Sets an environment variable for one test and puts it back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using zg::testing::ScopedEnv;
 
 TEST(StorePath, UsesTheDataFolderAndCreatesIt) {
     zg::testing::TempFolder dir;
