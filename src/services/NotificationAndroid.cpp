@@ -36,6 +36,8 @@ void NotificationAndroid::Unsubscribe() {
 }
 
 void NotificationAndroid::ScheduleReminders() {
+    // Leaving before the first frame ran start() still leaves with the reminders set.
+    if (!initialized()) start();
     const int64_t now = engine().device().clock().now();
     for (const Reminder& r : kReminders) SendNoti(r.id, now + r.days * zg::kSecondsPerDay, kTitle, r.text);
 }

@@ -147,6 +147,14 @@ TEST_F(NotificationsTest, QuittingSchedulesThemToo) {
     EXPECT_EQ(scheduled().size(), 10u);
 }
 
+TEST_F(NotificationsTest, QuittingBeforeTheFirstFrameStillSchedulesThem) {
+    engine.create("Notifications")->add_component<NotificationAndroid>();
+    set_clock("2024-03-10T15:30:00");
+    engine.device().lifecycle().raise_quit();
+    engine.device().lifecycle().dispatch();
+    EXPECT_EQ(scheduled().size(), 7u);
+}
+
 TEST_F(NotificationsTest, ASecondControllerDestroysItselfAndSchedulesNothingOfItsOwn) {
     engine.create("NotificationController")->add_component<NotificationControllerAndroid>();
     frames(1);
