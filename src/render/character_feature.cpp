@@ -108,11 +108,6 @@ uint32_t CharacterFeature::figure_for(uint32_t key, const FigureKey& k) {
     return index;
 }
 
-const Outline* CharacterFeature::outline_of(const CharacterModel* model) const {
-    auto it = std::lower_bound(outlined_.begin(), outlined_.end(), model, [](const auto& e, const CharacterModel* k) { return e.first < k; });
-    return it != outlined_.end() && it->first == model ? it->second : nullptr;
-}
-
 void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList& list) {
     records_.clear();
     groups_.clear();
@@ -120,15 +115,7 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
     uploaded_ = false;
     if (!frame.camera) return;
 
-    // Outlines are few (the one held unit), so their models are looked up, not every model's
-    // parents walked.
-    outlined_.clear();
-    for (const Outline* o : Outline::all(*frame.engine)) {
-        scratch_models_.clear();
-        o->game_object().get_components_in_children<CharacterModel>(scratch_models_);
-        for (const CharacterModel* m : scratch_models_) outlined_.emplace_back(m, o);
-    }
-    std::sort(outlined_.begin(), outlined_.end());
+    outlined_.collect(*frame.engine);
 
     for (const CharacterModel* model : CharacterModel::all(*frame.engine)) {
         if (!model->visible() || !(frame.culling_mask & layers::bit(model->layer()))) continue;
@@ -152,7 +139,7 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
         const FigureKey key = FigureKey::of(model->look, detail_for(frame.projected_radius(0.5f * height * scale, distance)));
         const uint32_t figure = figure_for(key.packed(), key);
         if (counts_[figure]++ == 0) groups_.push_back({figure, 0, 0});
-        records_.push_back({model, outline_of(model), figure});
+        records_.push_back({model, outlined_.outline_of(model), figure});
     }
     if (records_.empty()) return;
 

@@ -17,6 +17,7 @@
 #include "render/render_feature.h"
 #include "render/render_stats.h"
 #include "render/shader_program.h"
+#include "render/outlined_set.h"
 
 namespace zg {
 
@@ -58,7 +59,6 @@ private:
 
     uint32_t figure_for(uint32_t key, const FigureKey& k);
     void write_row(uint32_t row, const CharacterModel& model, const Outline* outline);
-    const Outline* outline_of(const CharacterModel* model) const;
     void upload_rows();
     void set_lit_uniforms(const FrameContext& frame);
     void draw_figure(uint32_t figure, uint32_t first_row, uint32_t count, GLint first_row_uniform);
@@ -89,8 +89,7 @@ private:
     std::vector<OutlineDraw> outlines_;
     std::vector<float> rows_;  // kFigureTexels RGBA texels a figure
     bool uploaded_ = false;
-    std::vector<std::pair<const CharacterModel*, const Outline*>> outlined_;
-    std::vector<CharacterModel*> scratch_models_;
+    OutlinedSet<CharacterModel> outlined_;
 };
 
 }  // namespace zg

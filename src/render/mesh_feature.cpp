@@ -46,11 +46,6 @@ uint32_t MeshFeature::mesh_slot(const MeshRenderer& r, float screen_radius) {
     return primitive_slots_[size_t(r.shape())][detail];
 }
 
-const Outline* MeshFeature::outline_of(const MeshRenderer* r) const {
-    auto it = std::lower_bound(outlined_.begin(), outlined_.end(), r, [](const auto& e, const MeshRenderer* k) { return e.first < k; });
-    return it != outlined_.end() && it->first == r ? it->second : nullptr;
-}
-
 uint32_t MeshFeature::add_record(const Mat4& m, const Color& color, float vertex_colors, float outline_width, uint32_t slot) {
     Record rec;
     for (int row = 0; row < 3; ++row) rec.instance.rows[row] = {m[0][row], m[1][row], m[2][row], m[3][row]};
@@ -68,15 +63,7 @@ void MeshFeature::collect(const FrameContext& frame, uint16_t id, DrawList& list
     meshes_->collect_garbage();
     if (!frame.camera) return;
 
-    // Outlines are few (the one held unit), so their renderers are looked up, not each
-    // renderer's parents walked.
-    outlined_.clear();
-    for (const Outline* o : Outline::all(*frame.engine)) {
-        scratch_renderers_.clear();
-        o->game_object().get_components_in_children<MeshRenderer>(scratch_renderers_);
-        for (const MeshRenderer* r : scratch_renderers_) outlined_.emplace_back(r, o);
-    }
-    std::sort(outlined_.begin(), outlined_.end());
+    outlined_.collect(*frame.engine);
 
     for (const MeshRenderer* r : MeshRenderer::all(*frame.engine)) {
         const Color& color = r->color();
@@ -98,7 +85,7 @@ void MeshFeature::collect(const FrameContext& frame, uint16_t id, DrawList& list
             list.add(RenderPass::Transparent, id, DrawList::far_first(distance), rec);
         else
             list.add(RenderPass::Opaque, id, mesh_order(slot), rec);
-        if (const Outline* o = outline_of(r))
+        if (const Outline* o = outlined_.outline_of(r))
             list.add(RenderPass::Outline, id, mesh_order(slot), add_record(m, o->color(), 0, o->width(), slot));
     }
 }

@@ -15,6 +15,7 @@
 #include "render/render_feature.h"
 #include "render/render_stats.h"
 #include "render/shader_program.h"
+#include "render/outlined_set.h"
 
 namespace zg {
 
@@ -51,7 +52,6 @@ private:
     void upload(std::span<const DrawItem> items);
     void draw_batches(std::span<const DrawItem> items);
     void set_lit_uniforms(const FrameContext& frame);
-    const Outline* outline_of(const MeshRenderer* r) const;
 
     const GlFunctions& gl_;
     RenderStats& stats_;
@@ -73,8 +73,7 @@ private:
     // Per-frame storage, kept between frames so steady frames allocate nothing.
     std::vector<Record> records_;
     std::vector<Instance> staging_;
-    std::vector<MeshRenderer*> scratch_renderers_;
-    std::vector<std::pair<const MeshRenderer*, const Outline*>> outlined_;
+    OutlinedSet<MeshRenderer> outlined_;
 };
 
 }  // namespace zg
