@@ -83,6 +83,18 @@ void BM_RenderBoard30(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBoard30)->Unit(benchmark::kMillisecond);
 
+// Warms up, then measures frames in which every object turns, so each frame re-poses them all.
+void spin_and_measure(benchmark::State& state, Offscreen& gl, Engine& engine, const std::vector<Transform*>& objects) {
+    for (int i = 0; i < 3; ++i) gl.frame(engine);
+    float t = 0;
+    for (auto _ : state) {
+        t += 1.0f / 60;
+        for (size_t i = 0; i < objects.size(); ++i) objects[i]->set_local_euler_angles({0, t * 90 + float(i), 0});
+        gl.frame(engine);
+    }
+    gl.report(state);
+}
+
 void BM_Render500(benchmark::State& state) {
     Offscreen gl(state);
     if (!gl.renderer) return;
@@ -98,14 +110,7 @@ void BM_Render500(benchmark::State& state) {
         moving.push_back(&add(engine, shapes[i % 4], {0.2f + float(i % 7) * 0.1f, 0.4f, 0.9f, 1}, at, {0.5f, 0.5f, 0.5f})->transform());
     }
     moving.front()->game_object().add_component<Outline>();
-    for (int i = 0; i < 3; ++i) gl.frame(engine);
-    float t = 0;
-    for (auto _ : state) {
-        t += 1.0f / 60;
-        for (size_t i = 0; i < moving.size(); ++i) moving[i]->set_local_euler_angles({0, t * 90 + float(i), 0});
-        gl.frame(engine);
-    }
-    gl.report(state);
+    spin_and_measure(state, gl, engine, moving);
 }
 BENCHMARK(BM_Render500)->Unit(benchmark::kMillisecond);
 
@@ -137,14 +142,7 @@ void BM_Render500Figures(benchmark::State& state) {
         }
         figures.push_back(&f->transform());
     }
-    for (int i = 0; i < 3; ++i) gl.frame(engine);
-    float t = 0;
-    for (auto _ : state) {
-        t += 1.0f / 60;
-        for (size_t i = 0; i < figures.size(); ++i) figures[i]->set_local_euler_angles({0, t * 90 + float(i), 0});
-        gl.frame(engine);
-    }
-    gl.report(state);
+    spin_and_measure(state, gl, engine, figures);
 }
 BENCHMARK(BM_Render500Figures)->Unit(benchmark::kMillisecond);
 

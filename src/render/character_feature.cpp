@@ -11,6 +11,7 @@
 #include "render/character_meshes.h"
 #include "render/character_shaders.h"
 #include "render/mesh_shaders.h"
+#include "render/scene_lighting.h"
 
 namespace zg {
 
@@ -211,19 +212,7 @@ void CharacterFeature::upload_rows() {
 void CharacterFeature::set_lit_uniforms(const FrameContext& f) {
     gl_.UseProgram(lit_.id());
     gl_.Uniform1i(lit_u_.figures, kRowsUnitIndex);
-    gl_.UniformMatrix4fv(lit_u_.view_projection, 1, GL_FALSE, &f.view_projection[0][0]);
-    gl_.Uniform3f(lit_u_.camera_position, f.camera_position.x, f.camera_position.y, f.camera_position.z);
-    gl_.Uniform3f(lit_u_.camera_forward, f.camera_forward.x, f.camera_forward.y, f.camera_forward.z);
-    gl_.Uniform3f(lit_u_.to_light, f.to_light.x, f.to_light.y, f.to_light.z);
-    gl_.Uniform3f(lit_u_.light_color, f.light_color.x, f.light_color.y, f.light_color.z);
-    gl_.Uniform3f(lit_u_.ambient, f.ambient.x, f.ambient.y, f.ambient.z);
-    if (f.fog.enabled) {
-        const float span = std::max(f.fog.end - f.fog.start, 1e-4f);
-        gl_.Uniform2f(lit_u_.fog, -1.0f / span, f.fog.end / span);
-    } else {
-        gl_.Uniform2f(lit_u_.fog, 0.0f, 1.0f);
-    }
-    gl_.Uniform3f(lit_u_.fog_color, f.fog.color.r, f.fog.color.g, f.fog.color.b);
+    set_scene_lighting(gl_, lit_u_, f);
 }
 
 void CharacterFeature::draw_figure(uint32_t figure, uint32_t first_row, uint32_t count, GLint first_row_uniform) {
