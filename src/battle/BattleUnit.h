@@ -1,0 +1,73 @@
+#pragma once
+// What an ally and an enemy share: the stats a placement hands them, the fight flags, the
+// template's parts (model root, hit-point bar, clips, effects, projectiles) and the helpers both
+// sides fight with (facing, nearest foe by straight-line distance, strike clip choice).
+//
+// A unit object comes from a pool and goes through SetData every time it is handed out; SetData
+// clears every fight state, so nothing of a previous level survives in a reused object.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/animal_type.h"
+#include "core/unit_stats.h"
+#include "framework/FifoQueue.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace zg {
+class Animator;
+class Collider;
+class GameObject;
+class Image;
+class LineRenderer;
+class ParticleEffect;
+}  // namespace zg
+
+class BattleUnit : public zg::Component {
+public:
+    // Set in the unit's template.
+    animal_type animalType = animal_type::animal;
+    ::evolution evolution = ::evolution::e1;
+    zg::Ref<zg::GameObject> body;    // the model root, turned to face the target
+    zg::Ref<zg::Image> hp_fill;      // its parent object is the bar itself
+    // Animation state names; the animator holds their clip lengths.
+    std::string idle = "idle", walk = "walk", die = "die", victory = "victory";
+    std::vector<std::string> attacks;  // strike states, one picked at random per strike
+    std::vector<zg::Ref<zg::ParticleEffect>> atk_pars;  // hit effects, used in turn
+    zg::Ref<zg::ParticleEffect> par_dead;
+    zg::Ref<zg::ParticleEffect> atkSplash;  // each melee strike
+    float anim_speed = 1.0f;
+    // The two colliders, in this order: picking (on the board) and body (in the fight).
+    zg::Ref<zg::Collider> pick_collider;
+    zg::Ref<zg::Collider> body_collider;
+
+    // Found when the object is created or first runs.
+    zg::Ref<zg::Animator> anim;
+    zg::Ref<zg::LineRenderer> line;      // aiming line (bonus level only)
+    zg::Ref<zg::GameObject> head;        // "dau_end" down the first-child chain, or body
+    zg::Ref<zg::GameObject> throw_position;  // the right hand, or body
+    FifoQueue<zg::Ref<zg::ParticleEffect>> atk_par_queue;
+
+    // Run-time state.
+    int32_t hp = 0;
+    int32_t curhp = 0;
+    int32_t damage = 0;
+    float attack_dur = 0.0f;
+    float move_speed = 0.0f;
+    float throw_speed = 0.0f;
+    bool dead = false, start_attack = false, attacking = false, win = false;
+
+    bool is_melee() const { return animalType == animal_type::animal; }
+    bool is_laser() const { return animalType == animal_type::humanLaser; }
+
+    // Turns `body` to (0, a, 0), a = atan2(dx, dz) in degrees, towards `target`.
+    void Face(const zg::Vec3& target);
+    // Length of a strike state (0 without an animator or state).
+    float ClipLength(const std::string& state) const;
+    // A strike state drawn at random from `attacks` (empty when there is none).
+    const std::string& RandomAttack() const;
+    // Plays the next hit effect of atk_par_queue and puts it back at the end.
+    void PlayNextHitEffect();
+};

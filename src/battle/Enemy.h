@@ -1,0 +1,58 @@
+#pragma once
+// One unit of the level's army. Fights like an ally seen from the other side; every hit it takes
+// pays the player coins at once (a floating "$" label over it), and one enemy object in seven
+// carries a key for the lucky box, dropped when it dies.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "battle/BattleUnit.h"
+#include "platform/sequence.h"
+
+class Ally;
+class ArrowEnemy;
+namespace zg {
+class Text;
+}
+
+class Enemy : public BattleUnit {
+public:
+    // Set in the template.
+    std::vector<zg::Ref<ArrowEnemy>> throw_objects;
+    zg::Ref<zg::ParticleEffect> par_aura;
+    std::vector<zg::Ref<zg::Text>> txt_moneys;  // each has a shadow label as its first child
+    zg::Ref<zg::GameObject> key_drop;
+
+    // Built when the object first runs.
+    FifoQueue<zg::Ref<ArrowEnemy>> throw_objects_queue;
+    FifoQueue<zg::Ref<zg::Text>> txt_moneys_queue;
+    float text_show_at = -1000.0f;
+
+    // Run-time state.
+    zg::Ref<Ally> ally_move_to;
+    zg::Ref<Ally> ally_attack_to;
+    zg::SequenceHandle ieAttacking;
+    std::function<void(zg::GameObject&)> on_mele_attack_target;
+    std::function<void()> ondead;
+
+    Enemy() { anim_speed = 1.5f; }
+
+    void SetData(const unit_stats& data);
+    void StartAttack();
+    void Victory();
+    void TakeDamage(int32_t damage, bool byArrow);
+    void TakeDamageByArrow(int32_t damage, const zg::Vec3& pos);
+    Ally* AllyGetAllyNearest() const;
+    void Dead();
+    // Coins one hit of `damage` pays, from the stored levels and the level index (64-bit).
+    int64_t CoinForHit(int32_t damage) const;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_disable() override;
+    void on_destroy() override;
+    void on_trigger_enter(zg::Collider& other) override;
+    void on_trigger_stay(zg::Collider& other) override;
+    void on_trigger_exit(zg::Collider& other) override;
+};

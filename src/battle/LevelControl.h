@@ -1,0 +1,149 @@
+#pragma once
+// The battle controller: owns one battle level from its loading to its result. It builds one
+// pool per unit template, loads a level (board decoration, progress marks, the saved team, the
+// enemy army), keeps both armies, detects the end of the fight and runs the win or loss
+// sequence, and keeps the saved team and the purchase counters in the store. Dragging and
+// merging (with GridSelection), buying, prices and the start of the fight are its operations too.
+//
+// Every change of the army is written to the store before the call that made it returns.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/animal_level_data.h"
+#include "core/animal_type.h"
+#include "core/current_team.h"
+#include "core/level_data.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/sequence.h"
+
+class Ally;
+class Enemy;
+class GridSelection;
+class Level;
+class Pool;
+class Tutorial;
+struct UnitTemplates;
+namespace zg {
+class GameObject;
+class ParticleEffect;
+class Prefab;
+class Text;
+}  // namespace zg
+
+class LevelControl : public zg::Component {
+public:
+    static inline LevelControl* instance = nullptr;
+    static inline int32_t levelCount = 0;
+
+    // Bundle multipliers.
+    static constexpr int64_t bonus_price4 = 48;
+    static constexpr int64_t bonus_price7 = 640;
+
+    // Set with the scene.
+    zg::Ref<zg::GameObject> start_ui;
+    zg::Ref<Level> levelobj;
+    LevelData level_data;
+    AnimalLevelData animal_level_data;
+    // Position = evolution index. Kept alive by `templates`.
+    std::vector<const zg::Prefab*> enemy_animal_evolutions, enemy_human_evolutions, animal_evolutions,
+        human_evolutions;
+    std::shared_ptr<const UnitTemplates> templates;
+    zg::Ref<zg::GameObject> btn_start, btn_summon;
+    zg::Ref<zg::Text> txt_level;
+    std::vector<zg::Ref<zg::GameObject>> level_checks;
+    zg::Ref<zg::GameObject> new_map_progress;
+    zg::Ref<zg::ParticleEffect> win_par;
+    std::vector<zg::Ref<zg::GameObject>> level_bonus;
+    zg::Ref<zg::ParticleEffect> gold_level_bonus;
+    zg::Ref<GridSelection> grid;
+    zg::Ref<Tutorial> tutorial;
+    zg::Ref<zg::GameObject> camera;
+    // Buy buttons, marks and labels.
+    zg::Ref<zg::GameObject> buy_animal, buy_human, notbuy_animal, notbuy_human;
+    zg::Ref<zg::GameObject> notbuy_animal_hotx4, notbuy_animal_hotx3;
+    zg::Ref<zg::GameObject> buy_animal2, buy_human2;
+    zg::Ref<zg::GameObject> i_animal4, i_animal7, i_human4, i_human7;
+    zg::Ref<zg::Text> txt_animal, txt_human, txt_animal2, txt_human2;
+    zg::Ref<zg::GameObject> txt_all_positio_filled;
+    zg::Ref<zg::GameObject> btn_add_ally_in_battle;  // shown during the fight
+
+    // Run-time state.
+    std::vector<Pool*> enemy_animals_pool, enemy_humans_pool, ally_animals_pool, ally_humans_pool;
+    std::vector<zg::Ref<Enemy>> enemies;
+    std::vector<zg::Ref<Ally>> allies;
+    std::vector<zg::Ref<Ally>> allies_dead;
+    int64_t coin = 0;
+    ::winstatus winstatus = ::winstatus::none;
+    current_team currentTeam;
+    int64_t price_animal = 0, price_human = 0;
+    int32_t cur_level = 0;
+    int32_t start_at = 0;
+    zg::Vec3 cam_pos{0.0f}, cam_euler{0.0f};
+    int32_t total_enemy_hp = 0;
+    int32_t end_enemy_hp = 0;
+    bool go_level_bonus = false;
+    float life_time = 0.0f;
+
+    int64_t animalPrice4() const { return price_animal * bonus_price4; }
+    int64_t animalPrice7() const { return price_animal * bonus_price7; }
+    int64_t humanPrice4() const { return price_human * bonus_price4; }
+    int64_t humanPrice7() const { return price_human * bonus_price7; }
+
+    // Level lifecycle.
+    void LoadLevel(int32_t level);
+    void GoBonusLevel();
+    void ClearLevel();
+    Ally* SpawnAlly(zg::GameObject& grid, ::evolution evolution, animal_type animalType, bool addToCached,
+                    bool startAtk, bool is_merge);
+    void AddTeam(Ally& ally);
+    void SaveData(Ally& ally);
+    // The free cells (no living ally of `allies` on them), in cell order.
+    std::vector<zg::GameObject*> GetGridAvailable() const;
+    void AddAlly(Ally& ally);
+    void AddEnemy(Enemy& enemy);
+    void RemoveAlly(Ally& a1);               // the player deletes a unit
+    void RemoveAlly(Ally& ally, bool isDead);  // an ally died
+    void RemoveEnemy(Enemy& enemy, bool isDead);
+    int32_t play_bonus_level_count() const;
+    void set_play_bonus_level_count(int32_t v);
+    // True while a bonus level is being played.
+    bool InBonusLevel() const;
+    // Index of `cell` in the board's cell list, or -1.
+    int32_t CellIndex(const zg::GameObject* cell) const;
+    // Cell k of the board, or nullptr.
+    zg::GameObject* Cell(int32_t k) const;
+
+    // Board.
+    void Merge(Ally& a1, Ally& a2, animal_type animalType);
+    void MoveAllyToNewGrid(zg::GameObject& oldGrid, zg::GameObject& newGrid);
+    zg::Sequence IEPanCamera(zg::Ref<Ally> ally, bool showNewLevel, int32_t newLevel);
+
+    // Buying and the start of the fight.
+    void UpdatePrice();
+    void UpdateButtonBuy();
+    void deactiveIfAllPositionFilled();
+    void BuyAnimal();
+    void BuyBow();
+    void BuyAnimal2();
+    void BuyBow2();
+    void BuyAnimalGem(int32_t index);
+    void BuyBowGem(int32_t index);
+    void BuyAnimalByAds();
+    void BuyBowByAds();
+    void AddAllyInBattle();
+    void SpawnMultipleAlly(animal_type type, ::evolution e, int32_t count);
+    void StartBattle();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+
+private:
+    zg::Sequence IEStart();
+    zg::Sequence IEShowWin();
+    zg::Sequence IEShowLose();
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The lessons of the first two levels: buy a ranged unit then move the melee unit (level 1),
+// buy a melee unit then merge it (level 2). Driven by the battle controller, which asks each
+// frame whether the lesson is complete before it shows the start button.
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/object.h"
+
+namespace zg {
+class GameObject;
+}
+
+class Tutorial : public zg::Component {
+public:
+    zg::Ref<zg::GameObject> btn_buy_human, btn_not_huy_human, btn_buy_animal, btn_not_buy_animal;
+    zg::Ref<zg::GameObject> fade_button, arrow_merge, arrow_move_animal;
+    bool in_tutorial = false;
+
+    void SetBtns(zg::GameObject* btn_buy_human, zg::GameObject* btn_not_huy_human, zg::GameObject* btn_buy_animal,
+                 zg::GameObject* btn_not_buy_animal);
+    void LoadLevel(int32_t level_index);
+    void OnClickBuyHuman();
+    void OnClickBuyAnimal();
+    void OnMerge();
+    void OnMoveAlly();
+    bool CompleteTutorial() const;
+};
