@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/automation_driver.h"
+#include "app/battle_report.h"
 #include "app/demo_scene.h"
 #include "app/engine_state.h"
 #include "app/service_setup.h"
@@ -34,9 +35,10 @@ GameSession::GameSession(SessionConfig config) : state_(std::make_unique<StateRe
     if (config.prepare) config.prepare(*engine_);
     RegisterGameSounds(engine_->audio());
     add_engine_state(*state_, *engine_, config.frame_time);
-    if (config.game)
+    if (config.game) {
+        add_battle_state(*state_, *engine_);
         register_game_scenes(*engine_, std::move(config.game));
-    else
+    } else
         register_demo_scene(*engine_, *state_, 0);
     driver_ = std::make_unique<AutomationDriver>(*engine_, *state_, config.frame_time);
     engine_->scenes().load(0);

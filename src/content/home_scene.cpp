@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "battle/LevelControl.h"
+#include "content/battle_scene.h"
 #include "content/game_data.h"
+#include "content/home_controller_layout.h"
 #include "content/home_layout.h"
 #include "content/runner_pool_templates.h"
 #include "framework/CanvasLoading.h"
@@ -17,7 +20,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "core/game_layers.h"
+#include "runner/Run_LevelController.h"
 #include "ui/NotiPopup.h"
+#include "ui/UIController.h"
 #include "ui/PanelGem.h"
 #include "ui/PanelMoney.h"
 
@@ -112,9 +118,10 @@ void build_popup_canvas(Engine& engine) {
 
 }  // namespace
 
-// The content is not read here yet: the battle's controllers, when they arrive, take the unit
-// table and the levels from it.
-void build_home_scene(Engine& engine, const GameData& /*data*/) {
+// The home scene holds the whole level: the battle board with its controller, the home screen
+// over it, and the runner's controller, which opens every level.
+void build_home_scene(Engine& engine, const GameData& data) {
+    game_layers::register_names();
     build_sound_control(engine);
     build_object_pool(engine);
     Canvas* canvas = make_canvas(engine, kCanvas);
@@ -127,6 +134,13 @@ void build_home_scene(Engine& engine, const GameData& /*data*/) {
     build_panel<PanelMoney>(root, "PanelMoney", "coin", {0.0f, 1.0f});
     build_panel<PanelGem>(root, "PanelGem", "gem", {1.0f, 1.0f});
     build_notice_banner(root);
+    // Without content (the bare scene some tests build) there is no level to play.
+    if (!data.content.level_data.levels.empty()) {
+        if (UIController* ui = build_home_controller(engine, root, data)) build_battle(engine, root, data, *ui);
+        engine.create("Run_LevelController")->add_component<Run_LevelController>();
+    }
+    // Notices speak over everything on the home screen, popups included.
+    if (GameObject* banner = root.find("NotiPopup")) banner->set_sibling_index(root.child_count() - 1);
     build_popup_canvas(engine);
     build_loading_cover(engine);
 }

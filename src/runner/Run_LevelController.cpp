@@ -1,7 +1,56 @@
 #include "runner/Run_LevelController.h"
-// STUB: the lead replaces this file.
-void Run_LevelController::ReloadRun() {}
-void Run_LevelController::awake() { instance = this; }
-void Run_LevelController::start() {}
-void Run_LevelController::on_destroy() { if (instance == this) instance = nullptr; }
-zg::Sequence Run_LevelController::IEStart() { co_return; }
+
+#include <cstddef>
+#include <vector>
+
+#include "battle/Ally.h"
+#include "battle/LevelControl.h"
+#include "core/pref_data.h"
+#include "framework/SoundControl.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "ui/UIController.h"
+
+namespace {
+// The runner is built five frames after the scene, once the battle has loaded its level.
+constexpr int kFramesBeforeFirstRun = 5;
+}  // namespace
+
+void Run_LevelController::awake() {
+    if (instance && instance != this) {
+        zg::log_warning("a second runner controller was made; the first one stays");
+        return;
+    }
+    instance = this;
+}
+
+void Run_LevelController::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Run_LevelController::start() { start_sequence(IEStart()); }
+
+zg::Sequence Run_LevelController::IEStart() {
+    for (int i = 0; i < kFramesBeforeFirstRun; ++i) co_await zg::next_frame();
+    ReloadRun();
+}
+
+void Run_LevelController::ReloadRun() {
+    LevelControl* battle = LevelControl::instance;
+    if (!battle || battle->InBonusLevel()) return;
+    // The survivors stand on the free cells in board order and join the saved team. They are
+    // not purchases: the spawn counters behind the prices do not move.
+    std::vector<zg::GameObject*> free_cells = battle->GetGridAvailable();
+    bool placed = false;
+    for (size_t i = 0; i < free_cells.size() && i < static_cast<size_t>(kStandInSurvivors); ++i) {
+        Ally* ally = battle->SpawnAlly(*free_cells[i], evolution::e1, animal_type::human, false, false, false);
+        if (!ally) continue;
+        battle->AddTeam(*ally);
+        placed = true;
+    }
+    if (placed) PrefData(engine()).set_current_team(battle->currentTeam.to_text());
+    if (battle->GetGridAvailable().empty()) battle->deactiveIfAllPositionFilled();
+    if (SoundControl* sound = SoundControl::instance()) sound->PlayShot(sound->start_level, 1.0f);
+    if (UIController* ui = UIController::instace) ui->ReloadLevel();
+}

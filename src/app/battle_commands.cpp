@@ -1,0 +1,79 @@
+// drag FROM TO: a finger picks the unit on board cell FROM and drops it on cell TO, through the
+// main camera, over several frames as a player's drag would.
+#include <string>
+
+#include "app/automation_driver.h"
+#include "app/battle_report.h"
+#include "app/standard_commands.h"
+#include "battle/LevelControl.h"
+#include "core/board_size.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scene3d/camera.h"
+#include "platform/ui/event_system.h"
+
+namespace zg {
+namespace {
+
+// Frames the finger takes to travel from one cell to the other.
+constexpr int kDragSteps = 8;
+// The finger lands on the unit's body, a little above the cell's ground point.
+constexpr float kPickHeight = 0.6f;
+
+std::optional<Vec2> canvas_point_of(Engine& engine, const Vec3& world) {
+    Camera* cam = Camera::main(engine);
+    if (!cam) return std::nullopt;
+    const Vec3 s = cam->world_to_screen_point(world);
+    if (s.z <= 0.0f) return std::nullopt;
+    return engine.ui().screen_to_canvas({s.x, s.y});
+}
+
+CommandAction parse_drag(AutomationDriver& d, CommandArgs& a) {
+    if (!a.count(2)) return {};
+    auto from = a.integer(0, "FROM", 0, kBoardCellCount - 1);
+    auto to = from ? a.integer(1, "TO", 0, kBoardCellCount - 1) : std::nullopt;
+    if (!from || !to) return {};
+    if (d.pointer_down()) {
+        a.fail("the pointer is down; release it first");
+        return {};
+    }
+    LevelControl* battle = LevelControl::instance;
+    GameObject* from_cell = battle ? battle->Cell(static_cast<int32_t>(*from)) : nullptr;
+    GameObject* to_cell = battle ? battle->Cell(static_cast<int32_t>(*to)) : nullptr;
+    if (!from_cell || !to_cell) {
+        a.fail("there is no battle board in this scene");
+        return {};
+    }
+    auto start = canvas_point_of(d.engine(), from_cell->transform().position() + Vec3(0, kPickHeight, 0));
+    auto end = canvas_point_of(d.engine(), to_cell->transform().position());
+    if (!start || !end) {
+        a.fail("the board is not in front of the main camera");
+        return {};
+    }
+    return [&d, from = *from, to = *to, start = *start, end = *end] {
+        d.press(start);
+        d.run_frames(1);
+        for (int i = 1; i <= kDragSteps; ++i) {
+            d.move(start + (end - start) * (float(i) / float(kDragSteps)));
+            d.run_frames(1);
+        }
+        d.release();
+        d.run_frames(1);
+        Reply r = ok_reply();
+        r["from"] = from;
+        r["to"] = to;
+        r["frame"] = d.engine().time().frame_count;
+        if (LevelControl* b = LevelControl::instance) r["cells"] = board_cells_report(*b);
+        return r;
+    };
+}
+
+}  // namespace
+
+void add_battle_commands(CommandTable& t) {
+    t.add({"drag", "drag FROM TO",
+           "drags the unit on board cell FROM onto cell TO with the finger, through the camera, over ten frames",
+           parse_drag});
+}
+
+}  // namespace zg
