@@ -63,7 +63,12 @@ CommandAction parse_drag(AutomationDriver& d, CommandArgs& a) {
         r["from"] = from;
         r["to"] = to;
         r["frame"] = d.engine().time().frame_count;
-        if (LevelControl* b = LevelControl::instance) r["cells"] = board_cells_report(*b);
+        if (LevelControl* b = LevelControl::instance) {
+            Reply cells = board_cells_report(*b);
+            r["from_unit"] = cells[static_cast<size_t>(from)];
+            r["to_unit"] = cells[static_cast<size_t>(to)];
+            r["cells"] = std::move(cells);
+        }
         return r;
     };
 }

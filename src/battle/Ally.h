@@ -59,4 +59,13 @@ public:
     void on_trigger_enter(zg::Collider& other) override;
     void on_trigger_stay(zg::Collider& other) override;
     void on_trigger_exit(zg::Collider& other) override;
+
+private:
+    // Melee contact with `other` begins (or goes on while this unit is free to strike).
+    void Engage(zg::Collider& other);
+    zg::Sequence IEAttacking(zg::Ref<Enemy> e);
+    // The throwing sequence, or with `laser` the laser sequence.
+    zg::Sequence IEThrowing(bool laser);
+    zg::Sequence IESetAnimSpeed();
+    void ClearAimLine();
 };

@@ -15,12 +15,13 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/transform.h"
 
+class HpFill;
 namespace zg {
 class Animator;
 class Collider;
 class GameObject;
-class Image;
 class LineRenderer;
 class ParticleEffect;
 }  // namespace zg
@@ -31,7 +32,7 @@ public:
     animal_type animalType = animal_type::animal;
     ::evolution evolution = ::evolution::e1;
     zg::Ref<zg::GameObject> body;    // the model root, turned to face the target
-    zg::Ref<zg::Image> hp_fill;      // its parent object is the bar itself
+    zg::Ref<HpFill> hp_fill;         // its parent object is the bar itself
     // Animation state names; the animator holds their clip lengths.
     std::string idle = "idle", walk = "walk", die = "die", victory = "victory";
     std::vector<std::string> attacks;  // strike states, one picked at random per strike
@@ -39,6 +40,9 @@ public:
     zg::Ref<zg::ParticleEffect> par_dead;
     zg::Ref<zg::ParticleEffect> atkSplash;  // each melee strike
     float anim_speed = 1.0f;
+    // Projectiles aim this far below the hit-point bar's fill (the bar floats over the head, the
+    // aim point is the body's middle).
+    float aim_drop = 3.0f;
     // The two colliders, in this order: picking (on the board) and body (in the fight).
     zg::Ref<zg::Collider> pick_collider;
     zg::Ref<zg::Collider> body_collider;
@@ -70,4 +74,46 @@ public:
     const std::string& RandomAttack() const;
     // Plays the next hit effect of atk_par_queue and puts it back at the end.
     void PlayNextHitEffect();
+
+    // Where projectiles aiming at this unit head for.
+    zg::Vec3 AimPoint() const;
+    // Plays `state` from its start on layer 0 (nothing without an animator).
+    void PlayState(const std::string& state);
+    // The bar over the head (the parent of hp_fill) shown or hidden.
+    void ShowHpBar(bool show);
+    // Moves the bar's fill from where it is to curhp / hp over 0.2 s.
+    void AnimateHpFill();
+    // On the board the picking collider is on; in the fight the body collider.
+    void UseFightCollider(bool fight);
+    // Seconds of game time in this frame.
+    float FrameTime() const;
+
+    // The nearest living unit of `units` to `from`: a candidate replaces the best so far only when
+    // strictly closer, starting from 100000 world units.
+    template <class U>
+    static U* NearestAlive(const std::vector<zg::Ref<U>>& units, const zg::Vec3& from) {
+        U* best = nullptr;
+        float best_distance = kNearestStart;
+        for (const zg::Ref<U>& r : units) {
+            U* u = r.get();
+            if (!u || u->dead) continue;
+            const float d = glm::distance(from, u->transform().position());
+            if (d < best_distance) {
+                best_distance = d;
+                best = u;
+            }
+        }
+        return best;
+    }
+    static constexpr float kNearestStart = 100000.0f;
+    // Countdowns by frame time end within this of zero, so a wait of a whole number of frames
+    // does not run one frame over on float rounding.
+    static constexpr float kCountdownSlack = 1e-4f;
+
+protected:
+    // Finds anim and head (creation step of both sides).
+    void FindParts();
+    // The right hand, or body (first run of both sides).
+    void FindThrowPosition();
+    void BuildHitQueue();
 };

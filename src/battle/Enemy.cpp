@@ -1,18 +1,441 @@
 #include "battle/Enemy.h"
-// STUB: the units helper replaces this file.
-void Enemy::SetData(const unit_stats& data) { hp = data.hp; damage = data.damage; attack_dur = data.attack_dur; move_speed = data.move_speed; }
-void Enemy::StartAttack() {}
-void Enemy::Victory() {}
-void Enemy::TakeDamage(int32_t, bool) {}
-void Enemy::TakeDamageByArrow(int32_t, const zg::Vec3&) {}
-Ally* Enemy::AllyGetAllyNearest() const { return nullptr; }
-void Enemy::Dead() {}
-int64_t Enemy::CoinForHit(int32_t) const { return 0; }
-void Enemy::awake() {}
-void Enemy::start() {}
-void Enemy::update() {}
-void Enemy::on_disable() {}
-void Enemy::on_destroy() {}
-void Enemy::on_trigger_enter(zg::Collider&) {}
-void Enemy::on_trigger_stay(zg::Collider&) {}
-void Enemy::on_trigger_exit(zg::Collider&) {}
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "battle/Ally.h"
+#include "battle/ArrowEnemy.h"
+#include "battle/HpFill.h"
+#include "battle/LevelBonus.h"
+#include "battle/LevelControl.h"
+#include "core/pref_data.h"
+#include "framework/SoundControl.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/line_renderer.h"
+#include "platform/anim/particle_effect.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/random.h"
+#include "platform/scene3d/camera.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "ui/BonusLevelPopup.h"
+#include "ui/PanelMoney.h"
+#include "ui/UIController.h"
+#include "ui/Utils.h"
+
+namespace {
+constexpr float kThrowLead = 0.14f;
+constexpr float kThrowSpeed = 200.0f;
+constexpr float kLabelStartScale = 0.01f, kLabelEndScale = 0.015f;
+constexpr float kLabelGrowSeconds = 0.5f, kLabelRiseSeconds = 1.0f, kLabelShrinkSeconds = 0.5f;
+constexpr float kKeyDropScale = 2.0f, kKeyDropHeight = 1.0f;
+constexpr float kKeyJumpReach = 5.0f, kKeyJumpHeight = 2.0f, kKeyJumpSeconds = 2.0f;
+constexpr float kKeyRestSeconds = 1.0f, kKeyFlySeconds = 2.0f, kKeyFlyScale = 0.2f, kKeySlotPause = 0.2f;
+constexpr int32_t kKeysHeld = 3;
+const zg::Vec3 kAimLineLift{0.0f, 1.0f, 0.0f};
+
+void play(const zg::Ref<zg::ParticleEffect>& p) {
+    if (zg::ParticleEffect* e = p.get()) e->play();
+}
+
+int64_t add_saturating(int64_t a, int64_t b) {
+    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
+    return a + b;
+}
+
+// Where a home-screen control sits in the world, at `depth` in front of the camera (the key flies
+// from the board to the key slot on the screen).
+zg::Vec3 ui_point_in_world(const zg::GameObject& slot, const zg::Engine& engine, float depth) {
+    const zg::RectTransform* rect = slot.get_component<zg::RectTransform>();
+    const zg::Canvas* canvas = zg::root_canvas_of(slot);
+    const zg::Camera* cam = zg::Camera::main(engine);
+    if (!rect || !canvas || !cam) return slot.transform().position();
+    const zg::Vec2 screen = canvas->canvas_to_screen(rect->canvas_pivot_position());
+    return cam->screen_to_world_point({screen.x, screen.y, depth});
+}
+}  // namespace
+
+void Enemy::awake() {
+    FindParts();
+    if (!line) line = get_component<zg::LineRenderer>();
+    if (zg::GameObject* key = key_drop.get()) {
+        key_local_pos_ = key->transform().local_position();
+        key_local_scale_ = key->transform().local_scale();
+    }
+}
+
+void Enemy::start() {
+    FindThrowPosition();
+    throw_objects_queue.clear();
+    for (const auto& t : throw_objects) throw_objects_queue.push_back(t);
+    txt_moneys_queue.clear();
+    for (const auto& t : txt_moneys) txt_moneys_queue.push_back(t);
+    BuildHitQueue();
+    if (!start_attack) UseFightCollider(false);
+    start_sequence(IEFirstRun());
+}
+
+zg::Sequence Enemy::IEFirstRun() {
+    co_await zg::next_frame();
+    if (zg::Animator* a = anim.get()) a->set_speed(anim_speed);
+    // The key roll: once per enemy object, in the level it was made for.
+    if (engine().random().range(1, kKeyOdds + 1) == 1)
+        if (zg::GameObject* key = key_drop.get()) key->set_active(true);
+}
+
+void Enemy::SetData(const unit_stats& data) {
+    hp = data.hp;
+    damage = data.damage;
+    attack_dur = data.attack_dur;
+    move_speed = data.move_speed;
+    if (HpFill* f = hp_fill.get()) {
+        engine().tweens().kill(f);
+        f->set_fill_amount(1.0f);
+    }
+    ShowHpBar(true);
+    if (evolution == ::evolution::e7) play(par_aura);
+    throw_speed = kThrowSpeed;
+    stop_all_sequences();
+    dead = start_attack = attacking = win = false;
+    ally_attack_to.reset();
+    ally_move_to.reset();
+    ieAttacking = {};
+    if (zg::Animator* a = anim.get()) {
+        a->reset();
+        PlayState(idle);
+    }
+    if (zg::GameObject* b = body.get()) b->transform().set_euler_angles({0, 180, 0});
+    for (const auto& t : throw_objects)
+        if (ArrowEnemy* arrow = t.get()) arrow->Return();
+    if (zg::GameObject* key = key_drop.get()) {
+        engine().tweens().kill(key);
+        key->set_active(false);
+        key->set_parent(&game_object(), false);
+        key->transform().set_local_position(key_local_pos_);
+        key->transform().set_local_scale(key_local_scale_);
+        key->transform().set_local_rotation(zg::Quat(1, 0, 0, 0));
+    }
+    if (LevelControl* lc = LevelControl::instance) lc->AddEnemy(*this);
+}
+
+void Enemy::StartAttack() {
+    dead = false;
+    start_attack = true;
+    curhp = hp;
+    if (animalType != animal_type::animal) start_sequence(IEThrowing());
+}
+
+void Enemy::Victory() {
+    win = true;
+    if (zg::Animator* a = anim.get(); a && a->has_state(victory)) PlayState(victory);
+}
+
+Ally* Enemy::AllyGetAllyNearest() const {
+    const LevelControl* lc = LevelControl::instance;
+    return lc ? NearestAlive(lc->allies, transform().position()) : nullptr;
+}
+
+void Enemy::update() {
+    if (!start_attack || attacking || dead) return;
+    if (is_melee()) {
+        Ally* a = AllyGetAllyNearest();
+        ally_move_to = a;
+        if (a) {
+            if (zg::Animator* an = anim.get(); an && !an->is_in_state(walk)) PlayState(walk);
+            const zg::Vec3 goal = a->transform().position();
+            Face(goal);
+            const zg::Vec3 pos = transform().position();
+            const zg::Vec3 to_goal = goal - pos;
+            const float distance = glm::length(to_goal);
+            const float step = move_speed * FrameTime();
+            transform().set_position(distance <= step ? goal : pos + to_goal * (step / distance));
+        }
+    }
+    if (LevelBonus::playing())
+        if (zg::LineRenderer* l = line.get(); l && l->position_count() > 0)
+            if (zg::GameObject* h = head.get()) l->set_position(0, h->transform().position());
+}
+
+void Enemy::Engage(zg::Collider& other) {
+    if (!is_melee() || !start_attack || dead || attacking) return;
+    zg::GameObject& o = other.game_object();
+    if (!o.compare_tag("ally")) return;
+    Ally* a = o.get_component<Ally>();
+    if (!a || a->dead) return;  // a fallen ally starts nothing
+    attacking = true;
+    ally_attack_to = a;
+    ieAttacking = start_sequence(IEAttacking(zg::Ref<Ally>(a)));
+}
+
+void Enemy::on_trigger_enter(zg::Collider& other) { Engage(other); }
+void Enemy::on_trigger_stay(zg::Collider& other) { Engage(other); }
+
+void Enemy::on_trigger_exit(zg::Collider& other) {
+    if (dead || !ally_attack_to) return;
+    if (&other.game_object() != &ally_attack_to->game_object()) return;
+    ally_attack_to.reset();
+    attacking = false;
+    stop_sequence(ieAttacking);
+    ieAttacking = {};
+}
+
+zg::Sequence Enemy::IEAttacking(zg::Ref<Ally> a) {
+    const float d = ClipLength(RandomAttack());
+    for (;;) {
+        float w = attack_dur - d;
+        while (w > kCountdownSlack && a && !a->dead) {
+            co_await zg::next_frame();
+            w -= FrameTime();
+        }
+        if (!a || a->dead || dead) {
+            ally_attack_to.reset();
+            attacking = false;
+            co_return;
+        }
+        Face(a->transform().position());
+        PlayState(RandomAttack());
+        play(atkSplash);
+        if (on_mele_attack_target) on_mele_attack_target(a->game_object());
+        a->TakeDamage(damage, false);
+        co_await zg::wait_seconds(d);
+    }
+}
+
+void Enemy::ClearAimLine() {
+    if (zg::LineRenderer* l = line.get(); l && l->position_count() > 0) l->set_position_count(0);
+}
+
+zg::Sequence Enemy::IEThrowing() {
+    zg::Ref<Ally> target = AllyGetAllyNearest();
+    for (;;) {
+        float w = attack_dur - kThrowLead;
+        while (w > kCountdownSlack) {
+            Ally* t = target.get();
+            if (!t) co_return;  // unlike an ally, leaves the aiming line as it is
+            if (!t->dead) {
+                w -= FrameTime();
+                Face(t->transform().position());
+                co_await zg::next_frame();
+            } else {
+                target = AllyGetAllyNearest();
+                ClearAimLine();
+                w = attack_dur - kThrowLead;
+            }
+        }
+        LevelControl* lc = LevelControl::instance;
+        if (dead || !lc || lc->allies.empty()) {
+            attacking = false;
+            co_return;
+        }
+        if (!target || target->dead) {
+            ClearAimLine();
+            continue;
+        }
+        const std::string& strike = RandomAttack();
+        PlayState(strike);
+        co_await zg::wait_seconds(ClipLength(strike) / 3.0f);
+        lc = LevelControl::instance;
+        if (dead || !lc || lc->allies.empty()) {
+            attacking = false;
+            co_return;
+        }
+        Ally* t = target.get();
+        if (auto* s = SoundControl::instance()) s->PlayShot(s->bowing, 1.0f);
+        if (!throw_objects_queue.empty()) {
+            zg::Ref<ArrowEnemy> next = throw_objects_queue.pop_front();
+            throw_objects_queue.push_back(next);
+            zg::GameObject* from = throw_position ? throw_position.get() : &game_object();
+            if (ArrowEnemy* arrow = next.get())
+                arrow->SetMove(false, from->transform().position(), t, damage, throw_speed);
+            if (t) Face(t->transform().position());
+        }
+        if (LevelBonus::playing() && t)
+            if (zg::LineRenderer* l = line.get()) {
+                if (l->position_count() != 2) l->set_position_count(2);
+                if (zg::GameObject* h = head.get()) l->set_position(0, h->transform().position());
+                l->set_position(1, t->transform().position() + kAimLineLift);
+            }
+    }
+}
+
+int64_t Enemy::CoinForHit(int32_t dmg) const {
+    // Exact fractions instead of float products: 0.7 * 1600 truncates to 1119 in float arithmetic
+    // and large products lose whole coins.
+    if (LevelBonus::playing()) {
+        const LevelControl* lc = LevelControl::instance;
+        if (!lc) return 0;
+        // min(price) / 2.2, and then * 1.05 when the bonus level was entered through a video.
+        int64_t c = std::min(lc->price_human, lc->price_animal) * 5 / 11;
+        if (BonusLevelPopup::by_video) c = c * 21 / 20;
+        return c;
+    }
+    const PrefData pref(engine());
+    const int32_t level = pref.level_unlock();
+    // 64-bit: damage * human_level * animal_level overflows 32 bits at reachable stats.
+    const int64_t product = static_cast<int64_t>(dmg) * pref.human_level() * pref.animal_level();
+    if (level < 1) return product / 4;            // 0.25
+    if (level <= 3) return product / 8;           // 0.125
+    return product * 7 / 10;                      // 0.7
+}
+
+void Enemy::PayCoins(int64_t c) {
+    PrefData pref(engine());
+    const int64_t total = add_saturating(pref.long_coin(), c);
+    pref.set_long_coin(total);
+    if (LevelControl* lc = LevelControl::instance) lc->coin = add_saturating(lc->coin, c);
+    if (UIController* ui = UIController::instace)
+        if (PanelMoney* panel = ui->panelMoney.get()) panel->CountCoin(total);
+}
+
+void Enemy::TakeDamage(int32_t dmg, bool /*byArrow*/) {
+    if (curhp <= 0) return;
+    curhp -= LevelBonus::playing() ? hp / 5 : dmg;
+    const int64_t c = CoinForHit(dmg);
+    PayCoins(c);
+    start_sequence(IECoinLabel(c));
+    AnimateHpFill();
+    if (curhp <= 0) Dead();
+    PlayNextHitEffect();
+}
+
+void Enemy::TakeDamageByArrow(int32_t dmg, const zg::Vec3& /*pos*/) {
+    TakeDamage(dmg, false);
+    PlayNextHitEffect();
+}
+
+zg::Sequence Enemy::IECoinLabel(int64_t c) {
+    const float now = engine().time().time();
+    if (now - text_show_at < kLabelSpacing) co_await zg::wait_seconds(text_show_at + kLabelSpacing - now);
+    if (txt_moneys_queue.empty()) co_return;
+    zg::Ref<zg::Text> label_ref = txt_moneys_queue.pop_front();
+    txt_moneys_queue.push_back(label_ref);
+    zg::Text* label = label_ref.get();
+    if (!label) co_return;
+    std::string text(1, '$');
+    text += Utils::GetNumberAroundString(c);
+    zg::GameObject& o = label->game_object();
+    if (o.child_count() > 0)
+        if (zg::Text* shadow = o.child(0)->get_component<zg::Text>()) shadow->set_text(text);
+    label->set_text(std::move(text));
+
+    zg::TweenManager& tweens = engine().tweens();
+    tweens.kill(&o);
+    o.set_active(true);
+    o.transform().set_local_scale(zg::Vec3(kLabelStartScale));
+    tweens.scale(o, kLabelEndScale, kLabelGrowSeconds).set_ease(zg::Ease::Linear);
+    if (zg::RectTransform* rect = o.get_component<zg::RectTransform>()) {
+        rect->set_anchored_position({0.0f, 0.0f});
+        zg::Ref<zg::RectTransform> r(rect);
+        zg::Ref<zg::GameObject> g(&o);
+        tweens
+            .value<float>(
+                &o, [r] { return r ? r->anchored_position().y : 0.0f; },
+                [r](const float& y) {
+                    if (r) r->set_anchored_y(y);
+                },
+                1.0f, kLabelRiseSeconds)
+            .on_complete([g] {
+                zg::GameObject* go = g.get();
+                if (!go) return;
+                go->engine().tweens().scale(*go, 0.0f, kLabelShrinkSeconds).on_complete([g] {
+                    if (zg::GameObject* done = g.get()) done->set_active(false);
+                });
+            });
+    }
+    text_show_at = engine().time().time();
+}
+
+void Enemy::Dead() {
+    dead = true;
+    if (evolution == ::evolution::e7)
+        if (zg::ParticleEffect* a = par_aura.get()) a->stop();
+    ClearAimLine();
+    play(par_dead);
+    if (!win) PlayState(die);
+    if (auto* s = SoundControl::instance()) s->PlayShot(s->die, 1.0f);
+    ShowHpBar(false);
+    if (zg::GameObject* b = body.get()) engine().tweens().kill(b);
+    DropKey();
+    if (LevelControl* lc = LevelControl::instance) lc->RemoveEnemy(*this, true);
+    if (ondead) ondead();
+}
+
+void Enemy::DropKey() {
+    zg::GameObject* key = key_drop.get();
+    if (!key || !key->active_self() || key->parent() != &game_object()) return;
+    key->set_parent(nullptr, true);
+    key->transform().set_local_scale(zg::Vec3(kKeyDropScale));
+    zg::Vec3 start = key->transform().position();
+    start.y = kKeyDropHeight;
+    key->transform().set_position(start);
+    if (UIController* ui = UIController::instace) ui->AddKeyData();
+
+    // A random point on the unit sphere; the key lands 5 times its x and z away.
+    zg::Random& rnd = engine().random();
+    const float z = rnd.range(-1.0f, 1.0f);
+    const float angle = rnd.range(0.0f, 6.2831853f);
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    const zg::Vec3 land = start + zg::Vec3(kKeyJumpReach * ring * std::cos(angle), 0.0f, kKeyJumpReach * z);
+
+    zg::Ref<zg::GameObject> k(key);
+    zg::TweenManager& tweens = engine().tweens();
+    // One jump: along the line to the landing point, on a parabola of the jump height.
+    struct Jump {
+        zg::Vec3 from, to;
+    };
+    auto jump = std::make_shared<Jump>(Jump{start, land});
+    tweens
+        .value<float>(
+            key, [] { return 0.0f; },
+            [k, jump](const float& t) {
+                if (zg::GameObject* o = k.get())
+                    o->transform().set_position(glm::mix(jump->from, jump->to, t) +
+                                                zg::Vec3(0.0f, 4.0f * kKeyJumpHeight * t * (1.0f - t), 0.0f));
+            },
+            1.0f, kKeyJumpSeconds)
+        .set_ease(zg::Ease::Linear)
+        .on_complete([k] {
+            zg::GameObject* o = k.get();
+            if (!o) return;
+            o->engine().tweens().delayed_call(kKeyRestSeconds, [k] {
+                zg::GameObject* key_obj = k.get();
+                if (!key_obj) return;
+                zg::Engine& e = key_obj->engine();
+                // A full key panel leaves the key where it landed.
+                if (PrefData(e).key_count() >= kKeysHeld) return;
+                UIController* ui = UIController::instace;
+                zg::GameObject* slot = ui ? ui->GetKey() : nullptr;
+                zg::Vec3 goal = key_obj->transform().position();
+                if (slot) {
+                    const zg::Camera* cam = zg::Camera::main(e);
+                    const float depth = cam ? glm::dot(goal - cam->transform().position(), cam->transform().forward())
+                                            : 0.0f;
+                    goal = ui_point_in_world(*slot, e, depth);
+                }
+                zg::TweenManager& tw = e.tweens();
+                tw.scale(*key_obj, kKeyFlyScale, kKeyFlySeconds).set_ease(zg::Ease::Linear);
+                tw.move(*key_obj, goal, kKeyFlySeconds).set_ease(zg::Ease::Linear).on_complete([k] {
+                    zg::GameObject* arrived = k.get();
+                    if (!arrived) return;
+                    arrived->engine().tweens().delayed_call(kKeySlotPause, [k] {
+                        if (UIController* u = UIController::instace) u->AddKeyUI();
+                        if (zg::GameObject* done = k.get()) done->set_active(false);
+                    }).set_target(arrived);
+                });
+            }).set_target(o);
+        });
+}
+
+void Enemy::on_disable() {
+    if (zg::GameObject* key = key_drop.get()) key->set_active(false);
+}
+
+void Enemy::on_destroy() {
+    // A dropped key is no longer under the enemy; it goes with it all the same.
+    if (zg::GameObject* key = key_drop.get(); key && key->parent() != &game_object()) engine().destroy(key);
+}

@@ -55,4 +55,20 @@ public:
     void on_trigger_enter(zg::Collider& other) override;
     void on_trigger_stay(zg::Collider& other) override;
     void on_trigger_exit(zg::Collider& other) override;
+
+    static constexpr float kLabelSpacing = 0.3f;  // seconds between two coin labels
+    static constexpr int32_t kKeyOdds = 7;        // one enemy object in seven carries a key
+
+private:
+    void Engage(zg::Collider& other);
+    void PayCoins(int64_t c);
+    void DropKey();
+    void ClearAimLine();
+    zg::Sequence IEAttacking(zg::Ref<Ally> a);
+    zg::Sequence IEThrowing();
+    zg::Sequence IEFirstRun();
+    zg::Sequence IECoinLabel(int64_t c);
+
+    zg::Vec3 key_local_pos_{0.0f};  // the key's place on the enemy, as built
+    zg::Vec3 key_local_scale_{1.0f};
 };

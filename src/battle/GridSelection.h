@@ -30,6 +30,8 @@ public:
     void UnSelectGrid();
     void StartFight();
     void ReloadLevel();
+    // The reward object is shown from level index 3 on.
+    void ShowReward();
 
     void awake() override;
     void on_enable() override;

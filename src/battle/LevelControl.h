@@ -146,4 +146,5 @@ private:
     zg::Sequence IEStart();
     zg::Sequence IEShowWin();
     zg::Sequence IEShowLose();
+    zg::Sequence IEPlayWinParticles();
 };

@@ -1,9 +1,116 @@
 #include "battle/Tutorial.h"
-// STUB: the level helper replaces this file.
-void Tutorial::SetBtns(zg::GameObject*, zg::GameObject*, zg::GameObject*, zg::GameObject*) {}
-void Tutorial::LoadLevel(int32_t) {}
-void Tutorial::OnClickBuyHuman() {}
-void Tutorial::OnClickBuyAnimal() {}
-void Tutorial::OnMerge() {}
-void Tutorial::OnMoveAlly() {}
-bool Tutorial::CompleteTutorial() const { return true; }
+
+#include "battle/LevelControl.h"
+#include "core/pref_data.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/tween/tween_manager.h"
+#include "ui/PanelMoney.h"
+#include "ui/UIController.h"
+
+namespace {
+
+constexpr int64_t kFirstLessonCoins = 30;
+
+void set_active(const zg::Ref<zg::GameObject>& o, bool on) {
+    if (zg::GameObject* g = o.get()) g->set_active(on);
+}
+
+// Each buy button carries its pointing hand as its last child.
+void show_hand(const zg::Ref<zg::GameObject>& button, bool on) {
+    zg::GameObject* b = button.get();
+    if (b && b->child_count() > 0) b->child(b->child_count() - 1)->set_active(on);
+}
+
+size_t ally_count() { return LevelControl::instance ? LevelControl::instance->allies.size() : 0; }
+
+}  // namespace
+
+void Tutorial::SetBtns(zg::GameObject* buy_human, zg::GameObject* not_buy_human, zg::GameObject* buy_animal,
+                       zg::GameObject* not_buy_animal) {
+    btn_buy_human = buy_human;
+    btn_not_huy_human = not_buy_human;
+    btn_buy_animal = buy_animal;
+    btn_not_buy_animal = not_buy_animal;
+    show_hand(btn_buy_human, false);
+    show_hand(btn_buy_animal, false);
+}
+
+void Tutorial::LoadLevel(int32_t level_index) {
+    set_active(arrow_merge, false);
+    PrefData prefs(engine());
+    const zg::Ref<Tutorial> self(this);
+    if (level_index == 0) {
+        zg::log_info("Tutorial: the first level starts at the ranged purchase (the old opening step is gone)");
+        if (prefs.level_unlock() != 0) return;
+        hide_buy_buttons();
+        prefs.set_long_coin(kFirstLessonCoins);
+        if (UIController* ui = UIController::instace)
+            if (PanelMoney* money = ui->panelMoney.get()) {
+                money->CountCoin(kFirstLessonCoins);
+                money->Animated(game_object());
+            }
+        engine().tweens().delayed_call(0.3f, [self] {
+            if (!self) return;
+            set_active(self->fade_button, true);
+            set_active(self->btn_buy_human, true);
+            show_hand(self->btn_buy_human, true);
+        }).set_target(this);
+    } else if (level_index == 1) {
+        if (prefs.animal_level() != 1 || prefs.animal_spawn_count() != 1) return;
+        hide_buy_buttons();
+        engine().tweens().delayed_call(0.3f, [self] {
+            if (!self) return;
+            set_active(self->fade_button, true);
+            set_active(self->btn_buy_animal, true);
+            show_hand(self->btn_buy_animal, true);
+        }).set_target(this);
+    }
+}
+
+void Tutorial::hide_buy_buttons() {
+    for (auto* b : {&btn_buy_human, &btn_not_huy_human, &btn_buy_animal, &btn_not_buy_animal}) set_active(*b, false);
+}
+
+void Tutorial::OnClickBuyHuman() {
+    set_active(fade_button, false);
+    show_hand(btn_buy_human, false);
+    PrefData prefs(engine());
+    in_tutorial = prefs.level_unlock() == 0 && ally_count() < 4;
+    start_sequence(IEMoveHint());
+}
+
+zg::Sequence Tutorial::IEMoveHint() {
+    co_await zg::wait_seconds(0.5f);
+    if (PrefData(engine()).level_unlock() == 0 && ally_count() == 3) set_active(arrow_move_animal, true);
+}
+
+void Tutorial::OnClickBuyAnimal() {
+    set_active(fade_button, false);
+    show_hand(btn_buy_animal, false);
+    PrefData prefs(engine());
+    in_tutorial = prefs.level_unlock() == 1 && prefs.animal_level() == 1 && ally_count() < 4;
+    start_sequence(IEMergeHint());
+}
+
+zg::Sequence Tutorial::IEMergeHint() {
+    co_await zg::wait_seconds(0.5f);
+    PrefData prefs(engine());
+    if (prefs.level_unlock() == 1 && prefs.animal_level() == 1 && ally_count() > 2) set_active(arrow_merge, true);
+}
+
+void Tutorial::OnMerge() {
+    in_tutorial = false;
+    set_active(arrow_merge, false);
+}
+
+void Tutorial::OnMoveAlly() {
+    in_tutorial = false;
+    set_active(arrow_move_animal, false);
+}
+
+bool Tutorial::CompleteTutorial() const {
+    const auto shown = [](const zg::Ref<zg::GameObject>& o) { return o && o->active_in_hierarchy(); };
+    return !shown(arrow_merge) && !shown(arrow_move_animal) && !shown(fade_button) && !in_tutorial;
+}

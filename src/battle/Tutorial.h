@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/sequence.h"
 
 namespace zg {
 class GameObject;
@@ -25,4 +26,9 @@ public:
     void OnMerge();
     void OnMoveAlly();
     bool CompleteTutorial() const;
+
+private:
+    void hide_buy_buttons();
+    zg::Sequence IEMoveHint();
+    zg::Sequence IEMergeHint();
 };

@@ -1,3 +1,158 @@
 #include "content/home_controller_layout.h"
-// STUB: the ui helper replaces this file.
-UIController* build_home_controller(zg::Engine&, zg::GameObject&, const GameData&) { return nullptr; }
+
+#include <string>
+
+#include "content/game_data.h"
+#include "content/home_layout.h"
+#include "content/home_popups.h"
+#include "content/popup_widgets.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+#include "ui/DeletePopup.h"
+#include "ui/Deleting.h"
+#include "ui/LuckyBoxPopup.h"
+#include "ui/NewLevelPopup.h"
+#include "ui/NotiPopup.h"
+#include "ui/PanelGem.h"
+#include "ui/PanelMoney.h"
+#include "ui/RatingPopup.h"
+#include "ui/UIController.h"
+#include "ui/WinPopup.h"
+
+using namespace zg;
+using namespace popup_widgets;
+
+namespace {
+
+// Rows under the currency panels, measured from the top of the screen (y up, so negative).
+constexpr float kFirstRowY = -200.0f;
+constexpr float kSideMargin = home_layout::kPanelMargin;
+const Vec2 kAddCoinSize{330.0f, 120.0f};
+const Vec2 kSideButton{180.0f, 180.0f};
+const Vec2 kKeySlot{96.0f, 96.0f};
+const Vec2 kBinSize{210.0f, 210.0f};
+const Color kEmptySlot{0.10f, 0.12f, 0.20f, 0.6f};
+
+// Pins `object` to a corner of the screen by its own matching corner.
+void pin(GameObject& object, Vec2 corner, Vec2 offset, Vec2 size) {
+    if (auto* rect = object.get_component<RectTransform>()) rect->place(corner, offset, size);
+}
+
+template <class T>
+T* find_component(GameObject& canvas, const char* name) {
+    GameObject* o = canvas.find(name);
+    T* c = o ? o->get_component<T>() : nullptr;
+    if (!c) log_warning(std::string("home screen: no ") + name + " to wire to the home controller");
+    return c;
+}
+
+void build_add_coin(GameObject& canvas, UIController& ui) {
+    Ref<UIController> self(&ui);
+    Button* btn = button(canvas, "btn_add_coin", {}, {0, 0}, kAddCoinSize, kGreen, [self] {
+        if (UIController* c = self.get()) c->ShowAddCoin();
+    });
+    pin(btn->game_object(), {0.0f, 1.0f}, {kSideMargin, kFirstRowY}, kAddCoinSize);
+    icon(btn->game_object(), "coin_icon", "coin", {-110.0f, 0.0f}, {90.0f, 90.0f});
+    ui.txt_add_coin = label(btn->game_object(), "txt_add_coin", "+0", {45.0f, 0.0f}, {210.0f, 90.0f}, 60.0f, kText, true);
+    ui.btn_add_coin = &btn->game_object();
+    btn->game_object().set_active(false);
+}
+
+void build_key_slots(GameObject& canvas, UIController& ui) {
+    RectTransform* row = make_rect(canvas, "keys", {3 * 110.0f, kKeySlot.y});
+    row->place({0.5f, 1.0f}, {0.0f, kFirstRowY}, {3 * 110.0f, kKeySlot.y});
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* slot = make_rect(row->game_object(), "keys_" + std::to_string(i), kKeySlot);
+        place(slot->game_object(), {(i - 1) * 110.0f, 0.0f}, kKeySlot);
+        // Child 0 the collected key, child 1 the empty slot.
+        icon(slot->game_object(), "key", "key", {0, 0}, kKeySlot);
+        icon(slot->game_object(), "empty", "circle", {0, 0}, kKeySlot * 0.7f, kEmptySlot);
+        // Shown at the return to the board, with the stored keys.
+        slot->game_object().set_active(false);
+        ui.keys.emplace_back(&slot->game_object());
+    }
+}
+
+GameObject& side_button(GameObject& canvas, const char* name, const char* caption, const char* sprite, float y,
+                        const Color& color, std::function<void()> on_click) {
+    Button* btn = button(canvas, name, {}, {0, 0}, kSideButton, color, std::move(on_click));
+    pin(btn->game_object(), {1.0f, 1.0f}, {-kSideMargin, y}, kSideButton);
+    icon(btn->game_object(), "icon", sprite, {0.0f, 20.0f}, {100.0f, 100.0f});
+    label(btn->game_object(), "label", caption, {0.0f, -62.0f}, {170.0f, 50.0f}, 38.0f, kText, true);
+    return btn->game_object();
+}
+
+void build_side_buttons(GameObject& canvas, UIController& ui) {
+    // The wheel and the card collection open with later parts of the meta-game; until then their
+    // buttons follow their unlock rules and tell the player what is coming.
+    GameObject& wheel = side_button(canvas, "btn_lucky_wheel", "SPIN", "ring", kFirstRowY, kOrange,
+                                    [] { UIController::Notice("Coming soon", true); });
+    ui.txt_lucky_wheel_cd = label(wheel, "txt_lucky_wheel_cd", "FREE SPIN", {0.0f, -118.0f}, {220.0f, 70.0f}, 30.0f,
+                                  kText, true);
+    wheel.set_active(false);
+    ui.btn_lucky_wheel = &wheel;
+
+    GameObject& card = side_button(canvas, "btn_card", "CARDS", "star", kFirstRowY - 260.0f, kBlue,
+                                   [] { UIController::Notice("Coming soon", true); });
+    card.set_active(false);
+    ui.btn_card = &card;
+
+    Ref<UIController> self(&ui);
+    GameObject& summon = side_button(canvas, "btn_summon", "SUMMON", "gem", kFirstRowY - 520.0f, kGreen, [self] {
+        if (UIController* c = self.get()) c->ShowSummon();
+    });
+    Image* tag = make_image(summon, "new_summon", {110.0f, 56.0f}, "circle", kRed);
+    tag->set_raycast_target(false);
+    place(tag->game_object(), {60.0f, 80.0f}, {110.0f, 56.0f});
+    label(tag->game_object(), "label", "NEW", {0, 0}, {100.0f, 48.0f}, 34.0f, kText, true);
+    tag->game_object().set_active(false);
+    summon.set_active(false);
+    ui.btn_summon = &summon;
+    ui.new_summon = &tag->game_object();
+}
+
+void build_delete_zone(GameObject& canvas, UIController& ui) {
+    RectTransform* zone = make_rect(canvas, "btn_delete", kBinSize);
+    zone->place({0.0f, 1.0f}, {kSideMargin, kFirstRowY - 170.0f}, kBinSize);
+    GameObject& z = zone->game_object();
+    // Child 0: the picture the zone tints while a unit is over it; it takes the finger.
+    Image* bin = make_image(z, "img", kBinSize, "circle", Deleting::kIdleColor);
+    place(bin->game_object(), {0, 0}, kBinSize);
+    Image* plate = icon(bin->game_object(), "plate", "circle", {0, 0}, kBinSize * 0.86f, kRed);
+    plate->set_preserve_aspect(false);
+    label(bin->game_object(), "label", "DELETE", {0, 0}, {180.0f, 60.0f}, 40.0f, kText, true);
+    z.add_component<Deleting>();
+    z.set_active(false);
+    ui.btn_delete = &z;
+}
+
+}  // namespace
+
+UIController* build_home_controller(Engine& engine, GameObject& canvas, const GameData& data) {
+    Engine::BuildScope scope(engine);
+    UIController* ui = canvas.add_component<UIController>();
+    ui->panelMoney = find_component<PanelMoney>(canvas, "PanelMoney");
+    ui->panelGem = find_component<PanelGem>(canvas, "PanelGem");
+    ui->notiPopup = find_component<NotiPopup>(canvas, "NotiPopup");
+
+    build_add_coin(canvas, *ui);
+    build_key_slots(canvas, *ui);
+    build_side_buttons(canvas, *ui);
+    build_delete_zone(canvas, *ui);
+
+    // One layer for the popups, in the order they stack: the rating prompt opens over the result.
+    GameObject& popups = make_stretched_rect(canvas, "Popups")->game_object();
+    ui->popups = &popups;
+    ui->winPopup = home_popups::build_win_popup(popups, data);
+    ui->newLevelPopup = home_popups::build_new_level_popup(popups, data);
+    ui->luckyBoxPopup = home_popups::build_lucky_box_popup(popups);
+    ui->deletePopup = home_popups::build_delete_popup(popups, data);
+    ui->ratingPopup = home_popups::build_rating_popup(popups);
+    return ui;
+}

@@ -127,9 +127,12 @@ void build_home_scene(Engine& engine, const GameData& data) {
     Canvas* canvas = make_canvas(engine, kCanvas);
     canvas->set_reference_resolution(kReferenceResolution);
     GameObject& root = canvas->game_object();
-    Image* backdrop = make_image(root, "background", {0, 0}, "white", kHomeBackdrop);
-    backdrop->set_raycast_target(false);
-    backdrop->get_component<RectTransform>()->stretch();
+    // Without a board behind it (the bare scene) the home screen gets a flat backdrop.
+    if (data.content.level_data.levels.empty()) {
+        Image* backdrop = make_image(root, "background", {0, 0}, "white", kHomeBackdrop);
+        backdrop->set_raycast_target(false);
+        backdrop->get_component<RectTransform>()->stretch();
+    }
 
     build_panel<PanelMoney>(root, "PanelMoney", "coin", {0.0f, 1.0f});
     build_panel<PanelGem>(root, "PanelGem", "gem", {1.0f, 1.0f});

@@ -9,6 +9,7 @@
 //
 // A sequence may await another sequence; the caller resumes when the inner one ends.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -16,6 +17,13 @@ namespace zg {
 
 class SequenceRunner;
 struct SequenceTask;
+
+namespace detail {
+// Coroutine frames come from free lists by size class that grow to the peak and are reused, so
+// starting a sequence in a steady frame (a strike, a hit's label) allocates nothing.
+void* sequence_frame_allocate(std::size_t size);
+void sequence_frame_release(void* frame, std::size_t size) noexcept;
+}  // namespace detail
 
 class [[nodiscard]] Sequence {
 public:
@@ -36,6 +44,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t size) { return detail::sequence_frame_allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::sequence_frame_release(frame, size);
+        }
     };
 
     Sequence() = default;

@@ -1,7 +1,123 @@
 #include "ui/LuckyBoxPopup.h"
-// STUB: the ui helper replaces this file.
-int32_t LuckyBoxPopup::key_count() { return 0; }
-void LuckyBoxPopup::set_key_count(int32_t) {}
-void LuckyBoxPopup::OpenBox(int32_t) {}
-void LuckyBoxPopup::GetKeysADS() {}
-void LuckyBoxPopup::DisplayKeys() {}
+
+#include <algorithm>
+
+#include "battle/LevelControl.h"
+#include "core/pref_data.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/random.h"
+#include "platform/ui/text.h"
+#include "ui/CoinMath.h"
+#include "ui/HomeRewards.h"
+#include "ui/UIController.h"
+#include "ui/Utils.h"
+
+using namespace zg;
+
+int32_t LuckyBoxPopup::key_count(Engine& engine) { return PrefData(engine).key_count(); }
+
+void LuckyBoxPopup::set_key_count(Engine& engine, int32_t v) {
+    PrefData(engine).set_key_count(std::clamp(v, 0, kMaxKeys));
+}
+
+namespace {
+// The engine of the home screen, or of a lucky box that has been shown.
+Engine* home_engine(const LuckyBoxPopup* live) {
+    if (UIController* ui = UIController::instace) return &ui->engine();
+    return live ? &live->engine() : nullptr;
+}
+}  // namespace
+
+int32_t LuckyBoxPopup::key_count() {
+    Engine* e = home_engine(live_);
+    return e ? key_count(*e) : 0;
+}
+
+void LuckyBoxPopup::set_key_count(int32_t v) {
+    if (Engine* e = home_engine(live_)) set_key_count(*e, v);
+}
+
+void LuckyBoxPopup::awake() {
+    if (!live_) live_ = this;
+}
+
+void LuckyBoxPopup::on_destroy() {
+    if (live_ == this) live_ = nullptr;
+}
+
+void LuckyBoxPopup::on_enable() {
+    DisplayKeys();
+    DealPrizes();
+}
+
+void LuckyBoxPopup::DisplayKeys() {
+    const int32_t held = key_count(engine());
+    for (size_t i = 0; i < arrayKeys.size() && static_cast<int32_t>(i) < held; ++i) {
+        GameObject* slot = arrayKeys[i].get();
+        if (slot && slot->child_count() > 0) slot->child(0)->set_active(false);
+    }
+}
+
+int64_t LuckyBoxPopup::PriceStep(int64_t price) {
+    const int64_t thousands = CoinMath::Truncate(static_cast<float>(price) / 1000.0f);
+    return std::max(CoinMath::Mul(thousands, 100), kPrizeFloor);
+}
+
+void LuckyBoxPopup::DealPrizes() {
+    const LevelControl* battle = LevelControl::instance;
+    const int64_t step = std::min(PriceStep(battle ? battle->price_animal : 0), PriceStep(battle ? battle->price_human : 0));
+    coin_rewards.clear();
+    for (size_t i = 0; i < coinImg.size(); ++i)
+        coin_rewards.push_back(CoinMath::Mul(step, engine().random().range(1, kMaxPrizeFactor + 1)));
+    for (size_t i = 0; i < coinImg.size(); ++i) {
+        if (i < chestImg.size())
+            if (GameObject* chest = chestImg[i].get()) chest->set_active(true);
+        if (GameObject* picture = coinImg[i].get()) picture->set_active(false);
+        if (i < cointTxt.size())
+            if (Text* label = cointTxt[i].get()) {
+                label->game_object().set_active(false);
+                label->set_text(Utils::GetNumberAroundString(coin_rewards[i]));
+            }
+    }
+}
+
+void LuckyBoxPopup::OpenBox(int32_t index) {
+    if (key_count(engine()) <= 0) {
+        UIController::Notice("Collect more keys", false);
+        return;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= coin_rewards.size() || static_cast<size_t>(index) >= chestImg.size())
+        return;
+    const size_t i = static_cast<size_t>(index);
+    GameObject* chest = chestImg[i].get();
+    if (!chest || !chest->active_self()) return;
+
+    HomeRewards::PlayCollectCoin();
+    if (i < cointTxt.size())
+        if (Text* label = cointTxt[i].get()) label->game_object().set_active(true);
+    chest->set_active(false);
+    GameObject* picture = i < coinImg.size() ? coinImg[i].get() : nullptr;
+    if (picture) picture->set_active(true);
+
+    const int32_t held = key_count(engine()) - 1;
+    set_key_count(engine(), held);
+    if (held >= 0 && static_cast<size_t>(held) < arrayKeys.size())
+        if (GameObject* slot = arrayKeys[static_cast<size_t>(held)].get(); slot && slot->child_count() > 0)
+            slot->child(0)->set_active(true);
+
+    HomeRewards::GrantCoins(engine(), coin_rewards[i], picture ? picture : chest);
+}
+
+void LuckyBoxPopup::GetKeysADS() {
+    Ref<LuckyBoxPopup> self(this);
+    HomeRewards::ShowVideo(
+        engine(), where::btn_get_more_key,
+        [self] {
+            LuckyBoxPopup* box = self.get();
+            if (!box) return;
+            set_key_count(box->engine(), kMaxKeys);
+            box->DisplayKeys();
+        },
+        [] { UIController::Notice("Watch failed, Try again!", false); });
+}

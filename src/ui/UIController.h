@@ -28,6 +28,9 @@ public:
     static inline UIController* instace = nullptr;
     // Set when the rating prompt has been offered in this run of the app.
     static inline bool show_rate_in_day = false;
+    // "level_unlock" at the first return to the board in this run (taken again while it is 0);
+    // the daily reward's day check reads it.
+    static inline int32_t start_day_by_level = 0;
 
     // Set with the screen layout.
     zg::Ref<WinPopup> winPopup;
@@ -43,6 +46,9 @@ public:
     zg::Ref<PanelGem> panelGem;
     zg::Ref<zg::Text> txt_add_coin;
     zg::Ref<zg::GameObject> btn_add_coin, btn_delete, btn_lucky_wheel, btn_card, btn_summon, new_summon;
+    zg::Ref<zg::Text> txt_lucky_wheel_cd;
+    // The layer holding every popup of the home screen.
+    zg::Ref<zg::GameObject> popups;
     // Three slots; child 0 the collected key, child 1 the empty slot.
     std::vector<zg::Ref<zg::GameObject>> keys;
 
@@ -58,10 +64,19 @@ public:
     void AddKeyUI();
     void ShowNewSummonTag();
     void HideSummon();
+    // The summon button: drops the "new" tag and opens the summon shop when there is one.
+    void ShowSummon();
+
+    // Seconds after a return to the board before the add-coin label is worked out (the prices of
+    // the new level are set by then).
+    static constexpr float kAddCoinLabelDelay = 1.0f;
+    // Height over width from which the home canvas fits the screen's width.
+    static constexpr float kTallScreenRatio = 1.7f;
 
     // Shows a notice through the banner, when there is one.
     static void Notice(const char* text, bool success);
 
     void awake() override;
+    void start() override;
     void on_destroy() override;
 };

@@ -62,13 +62,14 @@ TEST_F(StartupHome, CountersShowTheStoredBalances) {
     EXPECT_EQ(shown("PanelGem/txtCoin"), "12K");
 }
 
-TEST_F(StartupHome, ObjectPoolFillsTheSixRunnerPoolsWithInactiveCopies) {
+TEST_F(StartupHome, ObjectPoolRegistersTheSixRunnerPoolsFirstWithInactiveCopies) {
     start_game();
     ObjectPool* store = ObjectPool::instance();
     ASSERT_NE(store, nullptr);
     const std::vector<const Pool*> runner = {&store->runBullet, &store->runAlly, &store->runEnemy,
                                              &store->runBoard,  &store->runKey,  &store->runFence};
-    ASSERT_EQ(store->pools.size(), runner.size());
+    // The battle's pools (one per unit template) follow the runner's six.
+    ASSERT_GE(store->pools.size(), runner.size());
     for (size_t i = 0; i < runner.size(); ++i) {
         const Pool& p = *runner[i];
         SCOPED_TRACE(p.name);

@@ -1,7 +1,10 @@
 # The game's own start: the splash waits, the loading screen counts to 100%, then the home scene
 # shows the stored balances in the coin and gem counters.
 
-# A returning player's balances, written before the home scene is built.
+# A returning player's balances, written before the home scene is built (past the first level,
+# whose lesson would set the coins to the lesson's own amount).
+set level_unlock 3
+#> {"ok":true}
 set long_coin "7654321"
 #> {"ok":true,"key":"long_coin","value":"7654321"}
 set gem 12345

@@ -1,0 +1,30 @@
+#pragma once
+// Builders of the popups the home controller holds, each filling the home screen's popup layer,
+// inactive until shown. Every button is named after what it does and calls its popup's operation.
+struct GameData;
+class WinPopup;
+class NewLevelPopup;
+class LuckyBoxPopup;
+class DeletePopup;
+class RatingPopup;
+namespace zg {
+class GameObject;
+}
+
+namespace home_popups {
+
+// The multipliers of the result popup's bonus boxes, left to right: the best in the middle, so
+// a tap in the middle of the sweep pays most.
+inline constexpr int kBonusBoxes[] = {2, 3, 5, 3, 2};
+inline constexpr float kBonusSweepSeconds = 1.6f;
+inline constexpr int kStartNextY = -540;
+inline constexpr int kEndNextY = -330;
+inline constexpr int kLuckyChests = 3;
+
+WinPopup* build_win_popup(zg::GameObject& layer, const GameData& data);
+NewLevelPopup* build_new_level_popup(zg::GameObject& layer, const GameData& data);
+LuckyBoxPopup* build_lucky_box_popup(zg::GameObject& layer);
+DeletePopup* build_delete_popup(zg::GameObject& layer, const GameData& data);
+RatingPopup* build_rating_popup(zg::GameObject& layer);
+
+}  // namespace home_popups

@@ -1,0 +1,85 @@
+#include "content/popup_widgets.h"
+
+#include <utility>
+
+#include "framework/ButtonEffectLogic.h"
+#include "platform/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+
+using namespace zg;
+
+namespace popup_widgets {
+
+void place(GameObject& object, Vec2 position, Vec2 size) {
+    if (auto* rect = object.get_component<RectTransform>()) rect->place({0.5f, 0.5f}, position, size);
+}
+
+GameObject& root(GameObject& layer, const std::string& name, const Color& dim) {
+    Image* cover = make_image(layer, name, {0, 0}, "white", dim);
+    cover->get_component<RectTransform>()->stretch();
+    GameObject& o = cover->game_object();
+    o.set_active(false);
+    return o;
+}
+
+GameObject& panel(GameObject& root, Vec2 size, Vec2 position) {
+    Image* main = make_image(root, "main", size, "panel_round", kPanel);
+    place(main->game_object(), position, size);
+    return main->game_object();
+}
+
+Text* label(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+            float font_size, const Color& color, bool bold) {
+    Text* t = make_text(parent, name, text, size, font_size);
+    t->set_color(color);
+    t->set_bold(bold);
+    t->set_overflow(TextOverflow::Shrink);
+    place(t->game_object(), position, size);
+    return t;
+}
+
+Image* icon(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size,
+            const Color& color) {
+    Image* image = make_image(parent, name, size, sprite, color);
+    image->set_raycast_target(false);
+    image->set_preserve_aspect(true);
+    place(image->game_object(), position, size);
+    return image;
+}
+
+Button* button(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position, Vec2 size,
+               const Color& color, std::function<void()> on_click) {
+    Image* image = make_image(parent, name, size, "button", color);
+    GameObject& o = image->game_object();
+    // The game's press feel: the click sound and a squeeze while held.
+    Button* b = o.add_component<ButtonEffectLogic>();
+    place(o, position, size);
+    if (!caption.empty()) label(o, "label", caption, {0, 0}, size - Vec2(24.0f, 12.0f), size.y * 0.42f, kText, true);
+    if (on_click) b->on_click.add(std::move(on_click));
+    return b;
+}
+
+}  // namespace popup_widgets
+
+#include "content/unit_looks.h"
+
+namespace popup_widgets {
+
+GameObject& unit_badge(GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
+                       Vec2 position, Vec2 size) {
+    const CharacterLook look = unit_look(kind, static_cast<evolution>(evolution_index));
+    Image* ring = make_image(parent, name, size, "circle", look.accent);
+    ring->set_raycast_target(false);
+    place(ring->game_object(), position, size);
+    Image* disc = make_image(ring->game_object(), "body", size * 0.86f, "circle", look.body);
+    disc->set_raycast_target(false);
+    label(disc->game_object(), "evolution", std::to_string(evolution_index + 1), {0, 0}, size * 0.6f, size.y * 0.4f,
+          kText, true);
+    return ring->game_object();
+}
+
+}  // namespace popup_widgets

@@ -1,0 +1,29 @@
+#pragma once
+// What the home screen's popups share when they pay out: the rewarded-video request for the
+// stored level, and a coin grant written to the store and shown on the coin counter.
+#include <cstdint>
+#include <functional>
+
+#include "services/where.h"
+
+namespace zg {
+class Engine;
+class GameObject;
+}  // namespace zg
+
+namespace HomeRewards {
+
+// The player's level number ("level_unlock" + 1).
+int32_t LevelNumber(zg::Engine& engine);
+
+// Asks for a rewarded video at `placement` for the stored level. With no ad adapter in the
+// scene no video can play, so `onFail` runs at once.
+void ShowVideo(zg::Engine& engine, where placement, std::function<void()> onReward, std::function<void()> onFail);
+
+// Adds `amount` to the stored coins (held at the top of the range), then the coin counter counts
+// to the new total and, given a source, icons fly from it. Returns the new total.
+int64_t GrantCoins(zg::Engine& engine, int64_t amount, const zg::GameObject* source);
+
+void PlayCollectCoin();
+
+}  // namespace HomeRewards
