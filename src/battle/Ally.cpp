@@ -56,6 +56,8 @@ void Ally::SetData(const unit_stats& data, bool /*is_merge*/, bool fromBtnBuy) {
     if (fromBtnBuy) play(par_appear);
     play(par_buff);
     hp = data.hp;
+    // A reused object must not carry the last fight's hit points (the fight start sets them too).
+    curhp = hp;
     damage = data.damage;
     attack_dur = data.attack_dur;
     move_speed = data.move_speed;

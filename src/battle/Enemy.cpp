@@ -90,6 +90,8 @@ zg::Sequence Enemy::IEFirstRun() {
 
 void Enemy::SetData(const unit_stats& data) {
     hp = data.hp;
+    // A reused object must not carry the last fight's hit points (the fight start sets them too).
+    curhp = hp;
     damage = data.damage;
     attack_dur = data.attack_dur;
     move_speed = data.move_speed;
@@ -320,7 +322,7 @@ zg::Sequence Enemy::IECoinLabel(int64_t c) {
     text += Utils::GetNumberAroundString(c);
     zg::GameObject& o = label->game_object();
     if (o.child_count() > 0)
-        if (zg::Text* shadow = o.child(0)->get_component<zg::Text>()) shadow->set_text(text);
+        if (zg::Text* twin = o.child(0)->get_component<zg::Text>()) twin->set_text(text);
     label->set_text(std::move(text));
 
     zg::TweenManager& tweens = engine().tweens();

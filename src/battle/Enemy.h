@@ -20,7 +20,7 @@ public:
     // Set in the template.
     std::vector<zg::Ref<ArrowEnemy>> throw_objects;
     zg::Ref<zg::ParticleEffect> par_aura;
-    std::vector<zg::Ref<zg::Text>> txt_moneys;  // each has a shadow label as its first child
+    std::vector<zg::Ref<zg::Text>> txt_moneys;  // each has a second label of the same text as its first child
     zg::Ref<zg::GameObject> key_drop;
 
     // Built when the object first runs.

@@ -217,15 +217,17 @@ void add_coin_labels(zg::GameObject& root, Enemy& enemy, float height) {
         const std::string name = "txt_money_" + std::to_string(i);
         // Sizes in canvas units at a label scale of 1; the labels show at 0.01 to 0.015 of a
         // world unit per canvas unit.
-        zg::Text* label = zg::make_text(anchor->game_object(), name, "$0", {300, 60}, 40.0f);
+        zg::Text* label = zg::make_text(anchor->game_object(), name, "$0", {400, 90}, 64.0f);
         label->set_color({0.1f, 0.06f, 0.0f, 0.85f});
         label->set_bold(true);
         label->set_overflow(zg::TextOverflow::Overflow);
-        zg::Text* front = zg::make_text(label->game_object(), "shadow", "$0", {300, 60}, 40.0f);
+        // The label and its first child show the same text; a child draws over its parent, so the
+        // dark label is the shadow and the child, a little up and left, the gold face.
+        zg::Text* front = zg::make_text(label->game_object(), "face", "$0", {400, 90}, 64.0f);
         front->set_color({1.0f, 0.86f, 0.2f, 1.0f});
         front->set_bold(true);
         front->set_overflow(zg::TextOverflow::Overflow);
-        if (auto* r = front->game_object().get_component<zg::RectTransform>()) r->set_anchored_position({-3.0f, 3.0f});
+        if (auto* r = front->game_object().get_component<zg::RectTransform>()) r->set_anchored_position({-4.0f, 4.0f});
         label->game_object().set_active(false);
         enemy.txt_moneys.emplace_back(label);
     }

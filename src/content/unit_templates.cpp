@@ -25,17 +25,28 @@ const char* kind_name(animal_type kind) {
     return "unit";
 }
 
+// Figures on the board are drawn this much larger than their authored look, so a unit fills
+// most of its two-unit cell as seen from the board camera; colliders follow the figure's size.
+constexpr float kBoardFigureScale = 1.7f;
+
+zg::CharacterLook board_look(animal_type kind, evolution e) {
+    zg::CharacterLook look = unit_look(kind, e);
+    look.height *= kBoardFigureScale;
+    return look;
+}
+
 // Root parts of both sides: the kinematic body the fight's trigger contacts need, the picking
 // collider (the unit's shape on the board) and the body collider (its body in the fight), in
-// that order, and the aiming line.
+// that order, and the aiming line. An enemy's fight start changes no collider, so its picking
+// collider is its body in the fight too; both are triggers on the unit's kinematic body.
 void add_root_parts(zg::GameObject& root, BattleUnit& unit, float height) {
     auto* body = root.add_component<zg::Rigidbody>();
     body->set_kinematic(true);
     body->set_use_gravity(false);
-    auto* pick = root.add_component<zg::BoxCollider>(zg::Vec3(0.9f, height + 0.2f, 0.9f));
+    auto* pick = root.add_component<zg::BoxCollider>(zg::Vec3(0.9f * kBoardFigureScale, height + 0.2f, 0.9f * kBoardFigureScale));
     pick->set_center({0.0f, 0.5f * (height + 0.2f), 0.0f});
     pick->set_trigger(true);
-    auto* fight = root.add_component<zg::CapsuleCollider>(0.4f, height, 1);
+    auto* fight = root.add_component<zg::CapsuleCollider>(0.4f * kBoardFigureScale, height, 1);
     fight->set_center({0.0f, 0.5f * height, 0.0f});
     fight->set_trigger(true);
     unit.pick_collider = pick;
@@ -43,6 +54,7 @@ void add_root_parts(zg::GameObject& root, BattleUnit& unit, float height) {
     auto* line = root.add_component<zg::LineRenderer>();
     line->set_width(0.05f, 0.05f);
     line->set_color({1.0f, 1.0f, 1.0f, 0.6f});
+    line->set_texture("dash");
     unit.line = line;
 }
 
@@ -51,7 +63,7 @@ void build_ally(zg::GameObject& root, animal_type kind, evolution e) {
     auto* ally = root.add_component<Ally>();
     ally->animalType = kind;
     ally->evolution = e;
-    const zg::CharacterLook look = unit_look(kind, e);
+    const zg::CharacterLook look = board_look(kind, e);
     const float height = unit_parts::add_figure(root, *ally, look, zg::CharacterSide::Ally);
     add_root_parts(root, *ally, height);
     unit_parts::add_hp_bar(root, *ally, height, false);
@@ -67,7 +79,7 @@ void build_enemy(zg::GameObject& root, animal_type kind, evolution e) {
     auto* enemy = root.add_component<Enemy>();
     enemy->animalType = kind;
     enemy->evolution = e;
-    const zg::CharacterLook look = unit_look(kind, e);
+    const zg::CharacterLook look = board_look(kind, e);
     const float height = unit_parts::add_figure(root, *enemy, look, zg::CharacterSide::Enemy);
     add_root_parts(root, *enemy, height);
     unit_parts::add_hp_bar(root, *enemy, height, true);

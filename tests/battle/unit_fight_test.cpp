@@ -41,7 +41,9 @@ TEST_F(FightTest, BothSidesFightUntilOneIsGoneAndTheWinnersCelebrate) {
     EXPECT_EQ(lc->winstatus, winstatus::win);
     for (Enemy* e : enemies) EXPECT_TRUE(e->dead);
     for (Ally* a : allies)
-        if (!a->dead) EXPECT_TRUE(a->win);
+        if (!a->dead) {
+            EXPECT_TRUE(a->win);
+        }
     EXPECT_GT(prefs().long_coin(), 0);  // every hit paid
     EXPECT_EQ(prefs().long_coin(), lc->coin);
 }

@@ -53,8 +53,8 @@ TEST_F(ProjectileTest, HurtsTheFirstLivingEnemyOnItsWayAndPassesTheDead) {
         Enemy& hit = c.blocker_hit ? *blocker : *target;
         ASSERT_GT(until_hit(hit, 400), 0);
         EXPECT_EQ(hit.curhp, hit.hp - 7);
-        if (c.blocker_hit) EXPECT_EQ(target->curhp, target->hp);
-        else EXPECT_EQ(blocker->curhp, blocker_hp);
+        const Enemy& missed = c.blocker_hit ? *target : *blocker;
+        EXPECT_EQ(missed.curhp, c.blocker_hit ? target->hp : blocker_hp);
         EXPECT_TRUE(arrow->trigger_target);
         // Stops where it hit and shrinks, and is gone 0.5 s later.
         const zg::Vec3 at = arrow->transform().position();

@@ -64,7 +64,9 @@ TEST_F(TemplateTest, EveryAllyTemplateHasItsPartsAndSwapsItsCollidersWhenTheFigh
             EXPECT_EQ(a->throw_objects.size(), a->animalType == animal_type::human ? 3u : 0u);
             for (const auto& t : a->throw_objects) EXPECT_FALSE(t->game_object().active_self());
             EXPECT_EQ(static_cast<bool>(a->beam), laser);
-            if (laser) EXPECT_FALSE(a->beam->game_object().active_self());
+            if (laser) {
+                EXPECT_FALSE(a->beam->game_object().active_self());
+            }
             a->StartAttack();
             EXPECT_FALSE(a->pick_collider->enabled());
             EXPECT_TRUE(a->body_collider->enabled());
