@@ -1,0 +1,79 @@
+// The battle on a real store file: a process killed at any moment leaves the army as it was last
+// changed, and the next launch puts it back on the board.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "subprocess.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char tmpl[] = "/tmp/zg_battle_test_XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+json ask(zg::test::Child& game, const std::string& command) {
+    game.send(command + "\n");
+    const std::string line = game.read_line();
+    json reply = json::parse(line, nullptr, false);
+    EXPECT_TRUE(reply.is_object() && reply.value("ok", false)) << command << " -> " << line;
+    return reply;
+}
+
+json cell(const json& battle, int k) { return battle["cells"][static_cast<size_t>(k)]; }
+
+TEST(BattleProcess, AKillAfterAMoveOrDuringAFightKeepsTheArmy) {
+    TempDir dir;
+    const std::string store = (dir.path / "player.db").string();
+    const std::vector<std::string> launch = {ZG_BINARY, "--headless", "--store", store, "--seed", "3"};
+    {
+        zg::test::Child game(launch);
+        ASSERT_TRUE(game.running());
+        ask(game, "advance 5");
+        ask(game, "tap buy_human");
+        ask(game, "advance 1");
+        const json moved = ask(game, "drag 2 7");
+        EXPECT_EQ(moved["to_unit"], (json{{"kind", "animal"}, {"evolution", 0}}));
+        game.kill_hard();
+    }
+    json before_fight;
+    {
+        zg::test::Child game(launch);
+        ask(game, "advance 5");
+        before_fight = ask(game, "state battle")["state"];
+        EXPECT_EQ(cell(before_fight, 7), (json{{"kind", "animal"}, {"evolution", 0}}));
+        EXPECT_TRUE(cell(before_fight, 2).is_null());
+        // Two ranged units from the first launch, and this launch's run adds one more.
+        EXPECT_EQ(before_fight["allies_alive"], 4);
+        // The first level teaches its purchase again; with more than three units there is no
+        // move step. Fight, and kill the game mid-fight.
+        ask(game, "tap buy_human");
+        ask(game, "advance 1");
+        ask(game, "tap btn_start");
+        ask(game, "advance 3");
+        const json fighting = ask(game, "state battle")["state"];
+        EXPECT_TRUE(fighting["fighting"].get<bool>());
+        game.kill_hard();
+    }
+    zg::test::Child game(launch);
+    ask(game, "advance 5");
+    const json after = ask(game, "state battle")["state"];
+    // The fight changes no saved unit: the army stands where it was placed before the fight.
+    EXPECT_EQ(cell(after, 7), (json{{"kind", "animal"}, {"evolution", 0}}));
+    EXPECT_EQ(after["allies_alive"], 6);
+    EXPECT_EQ(after["level_index"], 0);
+    for (const json& a : after["allies"]) EXPECT_FALSE(a["dead"].get<bool>());
+}
+
+}  // namespace
