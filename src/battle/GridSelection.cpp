@@ -88,7 +88,10 @@ void GridSelection::update() {
     if (!input.pointer_up()) return;
 
     if (dragged) {
-        zg::GameObject* target = current_grid.get();
+        // Over the delete zone the unit is not dropped: the highlighted cell is the last one the
+        // finger crossed before it reached the zone (the zone stops the board from following),
+        // and a merge there would hand the delete popup a unit that is already gone.
+        zg::GameObject* target = Deleting::holding ? nullptr : current_grid.get();
         zg::GameObject* home = dragged->grid.get();
         if (target) {
             bool occupied = false;

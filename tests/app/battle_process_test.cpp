@@ -8,20 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "subprocess.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/zg_battle_test_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 json ask(zg::test::Child& game, const std::string& command) {
     game.send(command + "\n");
@@ -34,7 +26,7 @@ json ask(zg::test::Child& game, const std::string& command) {
 json cell(const json& battle, int k) { return battle["cells"][static_cast<size_t>(k)]; }
 
 TEST(BattleProcess, AKillAfterAMoveOrDuringAFightKeepsTheArmy) {
-    TempDir dir;
+    zg::testing::TempDir dir("zg_battle_test");
     const std::string store = (dir.path / "player.db").string();
     const std::vector<std::string> launch = {ZG_BINARY, "--headless", "--store", store, "--seed", "3"};
     {

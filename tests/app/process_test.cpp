@@ -7,19 +7,11 @@
 #include <sstream>
 
 #include "subprocess.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/zg_app_test_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 std::string file_bytes(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -29,7 +21,7 @@ std::string file_bytes(const fs::path& p) {
 }
 
 TEST(ZorblinProcess, AKilledGameKeepsWhatItWrote) {
-    TempDir dir;
+    zg::testing::TempDir dir("zg_app_test");
     const std::string store = (dir.path / "player.db").string();
     {
         zg::test::Child game({ZG_BINARY, "--headless", "--demo", "--store", store});
@@ -55,7 +47,7 @@ TEST(ZorblinProcess, AKilledGameKeepsWhatItWrote) {
 }
 
 TEST(ZorblinProcess, AnUnusableStoreFileIsRefusedAndLeftUntouched) {
-    TempDir dir;
+    zg::testing::TempDir dir("zg_app_test");
     const fs::path text = dir.path / "notes.db";
     {
         std::ofstream f(text, std::ios::binary);

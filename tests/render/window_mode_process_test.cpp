@@ -17,6 +17,7 @@
 #include "platform/scene3d/rgba8.h"
 #include "platform/ui/rect_transform.h"
 #include "app/session_fixture.h"
+#include "support/temp_dir.h"
 
 namespace zg::test {
 namespace {
@@ -24,16 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const EnvChanges kOffscreen = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/zg_window_mode_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-};
 
 std::string file_bytes(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -94,7 +85,7 @@ struct DemoLayout {
 };
 
 TEST(RenderedScreenshot, TheDemoIsDrawnWhereTheSceneSaysItIs) {
-    TempDir dir;
+    zg::testing::TempDir dir("zg_window_mode");
     const std::string shot = dir.file("demo.png");
     ProcessResult r = run_process({ZG_BINARY, "--headless", "--render", "--demo", "--memory-store", "--seed", "1"},
                                   "frames 2\nscreenshot " + shot + "\nquit\n", kOffscreen);
@@ -133,7 +124,7 @@ TEST(RenderedScreenshot, TheDemoIsDrawnWhereTheSceneSaysItIs) {
 }
 
 TEST(RenderedScreenshot, BadPathsAreRefusedOrReportedAndTouchNothing) {
-    TempDir dir;
+    zg::testing::TempDir dir("zg_window_mode");
     fs::create_directory(dir.path / "folder");
     const std::string kept = dir.file("kept.png");
     { std::ofstream(kept) << "an earlier picture"; }
@@ -163,7 +154,7 @@ TEST(RenderedScreenshot, BadPathsAreRefusedOrReportedAndTouchNothing) {
 }
 
 TEST(WindowMode, AScriptDrivesTheWindowThenQuitIsClean) {
-    TempDir dir;
+    zg::testing::TempDir dir("zg_window_mode");
     const std::string shot = dir.file("window.png");
     const std::string script = dir.file("drive.zs");
     {
