@@ -1,5 +1,11 @@
 #include "battle/Tutorial.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "battle/Ally.h"
+#include "battle/LessonHand.h"
 #include "battle/LevelControl.h"
 #include "core/pref_data.h"
 #include "platform/engine.h"
@@ -83,7 +89,10 @@ void Tutorial::OnClickBuyHuman() {
 
 zg::Sequence Tutorial::IEMoveHint() {
     co_await zg::wait_seconds(0.5f);
-    if (PrefData(engine()).level_unlock() == 0 && ally_count() == 3) set_active(arrow_move_animal, true);
+    if (PrefData(engine()).level_unlock() == 0 && ally_count() == 3) {
+        aim_move_hint();
+        set_active(arrow_move_animal, true);
+    }
 }
 
 void Tutorial::OnClickBuyAnimal() {
@@ -97,7 +106,39 @@ void Tutorial::OnClickBuyAnimal() {
 zg::Sequence Tutorial::IEMergeHint() {
     co_await zg::wait_seconds(0.5f);
     PrefData prefs(engine());
-    if (prefs.level_unlock() == 1 && prefs.animal_level() == 1 && ally_count() > 2) set_active(arrow_merge, true);
+    if (prefs.level_unlock() == 1 && prefs.animal_level() == 1 && ally_count() > 2) {
+        aim_merge_hint();
+        set_active(arrow_merge, true);
+    }
+}
+
+void Tutorial::aim_move_hint() {
+    LevelControl* lc = LevelControl::instance;
+    zg::GameObject* hint = arrow_move_animal.get();
+    LessonHand* slide = hint ? hint->get_component<LessonHand>() : nullptr;
+    zg::GameObject* start = lc ? lc->Cell(2) : nullptr;
+    if (!slide || !start) return;
+    // The lesson's cell, or the last free one when a unit stands there already.
+    const std::vector<zg::GameObject*> free = lc->GetGridAvailable();
+    zg::GameObject* goal = lc->Cell(move_lesson_to);
+    if (std::find(free.begin(), free.end(), goal) == free.end()) goal = free.empty() ? nullptr : free.back();
+    if (goal) slide->AimAt(start->transform().position(), goal->transform().position());
+}
+
+void Tutorial::aim_merge_hint() {
+    LevelControl* lc = LevelControl::instance;
+    zg::GameObject* hint = arrow_merge.get();
+    LessonHand* slide = hint ? hint->get_component<LessonHand>() : nullptr;
+    if (!slide || !lc) return;
+    // From the unit just bought (the last e1 melee unit placed) to an equal one it merges with.
+    const auto lesson_unit = [](const zg::Ref<Ally>& a) {
+        return a && a->grid && a->animalType == animal_type::animal && a->evolution == ::evolution::e1;
+    };
+    const auto bought = std::find_if(lc->allies.rbegin(), lc->allies.rend(), lesson_unit);
+    if (bought == lc->allies.rend()) return;
+    const auto other = std::find_if(std::next(bought), lc->allies.rend(), lesson_unit);
+    if (other == lc->allies.rend()) return;
+    slide->AimAt((*bought)->grid->transform().position(), (*other)->grid->transform().position());
 }
 
 void Tutorial::OnMerge() {

@@ -17,6 +17,8 @@ public:
     zg::Ref<zg::GameObject> btn_buy_human, btn_not_huy_human, btn_buy_animal, btn_not_buy_animal;
     zg::Ref<zg::GameObject> fade_button, arrow_merge, arrow_move_animal;
     bool in_tutorial = false;
+    // The cell the move lesson asks the melee unit to go to (one the first lessons keep free).
+    int32_t move_lesson_to = 12;
 
     void SetBtns(zg::GameObject* btn_buy_human, zg::GameObject* btn_not_huy_human, zg::GameObject* btn_buy_animal,
                  zg::GameObject* btn_not_buy_animal);
@@ -29,6 +31,9 @@ public:
 
 private:
     void hide_buy_buttons();
+    // Points the two hints at the units they are about before they show.
+    void aim_move_hint();
+    void aim_merge_hint();
     zg::Sequence IEMoveHint();
     zg::Sequence IEMergeHint();
 };

@@ -203,23 +203,24 @@ GameObject& lesson_arrow(Engine& engine, GameObject& canvas, const char* name, c
         a = canvas_point(engine, *cam, from->transform().position(), kReference);
         b = canvas_point(engine, *cam, to->transform().position(), kReference);
     }
+    LessonHand* slide = hint.add_component<LessonHand>();
     for (int i = 0; i < kDots; ++i) {
-        const float t = (i + 0.5f) / kDots;
-        plain(hint, ("dot_" + std::to_string(i)).c_str(), {34, 34}, "circle", Color{1.0f, 0.9f, 0.2f, 0.9f},
-              {0.0f, 0.0f}, a + (b - a) * t)
-            ->get_component<RectTransform>()
-            ->set_pivot({0.5f, 0.5f});
+        RectTransform* dot = plain(hint, ("dot_" + std::to_string(i)).c_str(), {34, 34}, "circle",
+                                   Color{1.0f, 0.9f, 0.2f, 0.9f}, {0.0f, 0.0f}, a)
+                                 ->get_component<RectTransform>();
+        dot->set_pivot({0.5f, 0.5f});
+        slide->trail.emplace_back(dot);
     }
-    plain(hint, "target", {130, 130}, "ring", Color{1.0f, 0.9f, 0.2f}, {0.0f, 0.0f}, b)
-        ->get_component<RectTransform>()
-        ->set_pivot({0.5f, 0.5f});
+    RectTransform* ring = plain(hint, "target", {130, 130}, "ring", Color{1.0f, 0.9f, 0.2f}, {0.0f, 0.0f}, b)
+                              ->get_component<RectTransform>();
+    ring->set_pivot({0.5f, 0.5f});
+    slide->target = ring;
     Image* hand = plain(hint, "hand", kHandSize, "hand", Color::white(), {0.0f, 0.0f}, a);
     RectTransform* hand_rect = hand->get_component<RectTransform>();
     hand_rect->set_pivot({0.4f, 0.9f});  // the fingertip
-    LessonHand* slide = hint.add_component<LessonHand>();
     slide->hand = hand_rect;
-    slide->from = a;
-    slide->to = b;
+    // The board pose's path; the lesson aims the hint again at the units when it shows it.
+    slide->SetPath(a, b);
     hint.set_active(false);
     return hint;
 }
@@ -269,5 +270,6 @@ LevelControl* build_battle(Engine& engine, GameObject& canvas, const GameData& d
     const auto cell = [&board](int k) { return &board.grid->grid_sprites[static_cast<size_t>(k)]->game_object(); };
     board.tutorial->arrow_move_animal = &lesson_arrow(engine, canvas, "arrow_move_animal", cam, cell(2), cell(kMoveLessonTo));
     board.tutorial->arrow_merge = &lesson_arrow(engine, canvas, "arrow_merge", cam, cell(kMergeLessonFrom), cell(kMoveLessonTo));
+    board.tutorial->move_lesson_to = kMoveLessonTo;
     return lc;
 }

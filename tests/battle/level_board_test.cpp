@@ -133,22 +133,44 @@ TEST_F(LevelBoard, AFirstMergeToANewEvolutionRunsTheCameraSequenceThenTheNewUnit
     EXPECT_FALSE(popup->game_object().active_self());
 }
 
-TEST_F(LevelBoard, ReleasingOverTheDeleteZonePutsTheUnitDownAndOpensTheDeletePopup) {
-    board(R"({"positions":[{"type":0,"evolution":4,"index_pos":7}]})");
-    zg::Input& input = engine->input();
-    input.queue_press(screen_of(cell(7)->transform().position() + zg::Vec3(0, 0.6f, 0)));
-    frames(1);
-    ASSERT_EQ(Ally::current.get(), ally_on(7));
-    EXPECT_TRUE(UIController::instace->btn_delete->active_self()) << "shown while dragging from level 3 on";
-    Deleting::holding = true;
-    input.queue_release();
-    frames(1);
-    Deleting::holding = false;
-    DeletePopup* popup = UIController::instace->deletePopup.get();
-    EXPECT_TRUE(popup->game_object().active_self());
-    EXPECT_EQ(popup->ally.get(), ally_on(7));
-    EXPECT_EQ(ally_on(7)->transform().position(), cell(7)->transform().position());
-    EXPECT_FALSE(UIController::instace->btn_delete->active_self());
+TEST_F(LevelBoard, ReleasingOverTheDeleteZonePutsTheUnitBackOnItsCellAndOpensTheDeletePopup) {
+    // The finger may reach the zone straight from a cell it highlighted (the board stops
+    // following while the finger is over the zone): that cell takes no drop.
+    struct Case {
+        const char* name;
+        int crossed;  // cell highlighted before the zone, or -1
+    };
+    const Case cases[] = {{"from the ground", -1}, {"from an equal unit's cell", 8}, {"from a free cell", 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine = std::make_unique<zg::Engine>();
+        board(R"({"positions":[{"type":0,"evolution":4,"index_pos":7},{"type":0,"evolution":4,"index_pos":8}]})");
+        const std::vector<std::string> team = stored_team();
+        zg::Input& input = engine->input();
+        input.queue_press(screen_of(cell(7)->transform().position() + zg::Vec3(0, 0.6f, 0)));
+        frames(1);
+        Ally* dragged = ally_on(7);
+        ASSERT_EQ(Ally::current.get(), dragged);
+        EXPECT_TRUE(UIController::instace->btn_delete->active_self()) << "shown while dragging from level 3 on";
+        if (c.crossed >= 0) {
+            input.queue_move(screen_of(cell(c.crossed)->transform().position()));
+            frames(1);
+            ASSERT_EQ(GridSelection::current_grid.get(), cell(c.crossed));
+        }
+        Deleting::holding = true;
+        input.queue_release();
+        frames(1);
+        Deleting::holding = false;
+        DeletePopup* popup = UIController::instace->deletePopup.get();
+        EXPECT_TRUE(popup->game_object().active_self());
+        EXPECT_EQ(popup->ally.get(), dragged);
+        EXPECT_EQ(ally_on(7), dragged);
+        EXPECT_EQ(dragged->transform().position(), cell(7)->transform().position());
+        EXPECT_EQ(lc->allies.size(), 2u);
+        EXPECT_EQ(stored_team(), team);
+        EXPECT_FALSE(UIController::instace->btn_delete->active_self());
+        popup->Hide();
+    }
 }
 
 }  // namespace

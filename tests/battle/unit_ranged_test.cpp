@@ -91,5 +91,48 @@ TEST_F(RangedTest, ALaserUnitThrowsNothingAndOnlyItsBeamHurts) {
     EXPECT_EQ(target->curhp, 1000 - a->damage);
 }
 
+// The level ends while the beam still shows: when its target fell before the beam reached it (it
+// stays drawn, with nothing to hit), or within the 1.2 s after its hit (the hide was cut short).
+// The unit's object goes back to the pool and comes out again for the next level.
+TEST_F(RangedTest, AReusedLaserUnitBringsNoBeamOfItsLastFightIntoTheNext) {
+    struct Case {
+        const char* name;
+        int frames_after_shown;  // the beam shows in frame 72 + 60 + 12 of the fight
+        bool kill_target;        // another unit finishes the target before the beam arrives
+    };
+    for (const Case c : {Case{"target fell on the way", 5, true}, Case{"hit, then the level ended", 20, false}}) {
+        SCOPED_TRACE(c.name);
+        lc->enemies.clear();
+        lc->allies.clear();
+        Enemy* old_target = standing(enemy(animal_type::animal, {0, 0, 6}));
+        Ally* a = ally(animal_type::human, {0, 0, 0}, 1000, 10, kLaserEvolution);
+        frames(1);
+        a->attacks = {"attack_1"};
+        a->StartAttack();
+        frames(72 + 60 + 12 + c.frames_after_shown);
+        ASSERT_TRUE(a->beam->game_object().active_self());
+        if (c.kill_target) old_target->TakeDamage(100000, false);
+        frames(1);
+
+        // The next level: the pool takes both back, the ally comes out again.
+        engine.destroy(&old_target->game_object());
+        lc->enemies.clear();
+        lc->allies.clear();
+        a->game_object().set_active(false);
+        a->game_object().set_active(true);
+        a->SetData(stats(1000, 10), false, false);
+        Enemy* next = standing(enemy(animal_type::animal, {0, 0, 6}));
+        EXPECT_FALSE(a->beam->game_object().active_self());
+        // Preparing the board hurts nobody.
+        EXPECT_EQ(hit_frames(*next, 60), std::vector<int>{});
+        // And the beam hurts again in the fight.
+        a->StartAttack();
+        EXPECT_EQ(hit_frames(*next, 250), (std::vector<int>{72 + 60 + 12 + 15}));
+        engine.destroy(&next->game_object());
+        engine.destroy(&a->game_object());
+        frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace unit_test
