@@ -74,6 +74,8 @@ void Ally::SetData(const unit_stats& data, bool /*is_merge*/, bool fromBtnBuy) {
     enemy_attack_to.reset();
     enemy_move_to.reset();
     ieAttacking = {};
+    // A bonus level's aiming line left drawn when the last foe fell mid-strike.
+    ClearAimLine();
     if (zg::Animator* a = anim.get()) {
         a->reset();
         PlayState(idle);
@@ -81,6 +83,9 @@ void Ally::SetData(const unit_stats& data, bool /*is_merge*/, bool fromBtnBuy) {
     if (zg::GameObject* b = body.get()) b->transform().set_euler_angles({0, 0, 0});
     for (const auto& t : throw_objects)
         if (ArrowAlly* arrow = t.get()) arrow->Return();
+    // The beam too: one still drawn when the last fight ended (its target fell on the way, or its
+    // hide was cut short by the pool) would otherwise shine on the board, or never hurt again.
+    if (LaserBeam* b = beam.get()) b->Return();
     if (LevelControl* lc = LevelControl::instance) lc->AddAlly(*this);
 }
 

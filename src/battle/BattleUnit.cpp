@@ -49,7 +49,13 @@ void BattleUnit::PlayNextHitEffect() {
 }
 
 zg::Vec3 BattleUnit::AimPoint() const {
-    if (const HpFill* f = hp_fill.get()) return f->transform().position() - zg::Vec3(0.0f, aim_drop, 0.0f);
+    // From the bar, where the fill sits when full: the fill's box slides towards its left end as
+    // it empties, and the aim must not drift sideways off a wounded unit.
+    if (const HpFill* f = hp_fill.get()) {
+        const zg::GameObject* bar = f->game_object().parent();
+        const zg::Vec3 at = bar ? bar->transform().position() : f->transform().position();
+        return at - zg::Vec3(0.0f, aim_drop, 0.0f);
+    }
     return transform().position();
 }
 

@@ -40,8 +40,8 @@ public:
     zg::Ref<zg::ParticleEffect> par_dead;
     zg::Ref<zg::ParticleEffect> atkSplash;  // each melee strike
     float anim_speed = 1.0f;
-    // Projectiles aim this far below the hit-point bar's fill (the bar floats over the head, the
-    // aim point is the body's middle).
+    // Projectiles aim this far below the hit-point bar, where its fill sits when full (the bar
+    // floats over the head, the aim point is the body's middle).
     float aim_drop = 3.0f;
     // The two colliders, in this order: picking (on the board) and body (in the fight).
     zg::Ref<zg::Collider> pick_collider;

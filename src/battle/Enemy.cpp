@@ -107,6 +107,8 @@ void Enemy::SetData(const unit_stats& data) {
     ally_attack_to.reset();
     ally_move_to.reset();
     ieAttacking = {};
+    // A bonus level's aiming line left drawn when the last foe fell mid-strike.
+    ClearAimLine();
     if (zg::Animator* a = anim.get()) {
         a->reset();
         PlayState(idle);

@@ -18,7 +18,11 @@ void LaserBeam::awake() {
     if (!scrollTexture) scrollTexture = get_component<ScrollTexture>();
 }
 
-void LaserBeam::on_enable() { timePassed = 0.0f; }
+void LaserBeam::on_enable() {
+    timePassed = 0.0f;
+    // A beam shown afresh has hit nothing yet, even if its last hide never ran.
+    isImpact = false;
+}
 
 void LaserBeam::SetLaser(bool team, int32_t dmg) {
     trigger_target = false;

@@ -1,6 +1,7 @@
 // Projectiles and beams: homing, what they hit, when they hide.
 #include "battle/ArrowAlly.h"
 #include "battle/ArrowEnemy.h"
+#include "battle/HpFill.h"
 #include "battle/LaserBeam.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/physics/rigidbody.h"
@@ -64,6 +65,26 @@ TEST_F(ProjectileTest, HurtsTheFirstLivingEnemyOnItsWayAndPassesTheDead) {
         engine.destroy(&a->game_object());
         frames(1);
     }
+}
+
+// The bar's fill shrinks towards its left end; the point projectiles head for stays over the
+// middle of the body whatever the hit points left.
+TEST_F(ProjectileTest, TheAimPointStaysOverTheBodyAsTheHitPointBarEmpties) {
+    Enemy* e = standing(enemy(animal_type::animal, {2, 0, 5}, 100));
+    Ally* a = standing(ally(animal_type::animal, {-1, 0, 0}, 100));
+    frames(1);
+    const zg::Vec3 full[2] = {e->AimPoint(), a->AimPoint()};
+    for (int32_t left : {60, 25, 1}) {
+        SCOPED_TRACE(testing::Message() << left << " hit points left");
+        e->TakeDamage(e->curhp - left, false);
+        a->TakeDamage(a->curhp - left, false);
+        frames(13);
+        ASSERT_NEAR(e->hp_fill->fill_amount(), left / 100.0f, 1e-4f);
+        EXPECT_LT(glm::distance(e->AimPoint(), full[0]), 1e-4f);
+        EXPECT_LT(glm::distance(a->AimPoint(), full[1]), 1e-4f);
+    }
+    EXPECT_NEAR(full[0].x, 2.0f, 1e-4f);
+    EXPECT_NEAR(full[0].z, 5.0f, 1e-4f);
 }
 
 TEST_F(ProjectileTest, AnEnemyProjectilePlaysItsImpactAndHidesASecondAfterItsHit) {

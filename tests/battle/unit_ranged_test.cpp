@@ -3,6 +3,7 @@
 #include "battle/ArrowAlly.h"
 #include "battle/ArrowEnemy.h"
 #include "battle/LaserBeam.h"
+#include "platform/anim/line_renderer.h"
 #include "unit_fixture.h"
 
 namespace unit_test {
@@ -89,6 +90,27 @@ TEST_F(RangedTest, ALaserUnitThrowsNothingAndOnlyItsBeamHurts) {
     // the enemy 0.25 s (15 frames) later.
     EXPECT_EQ(hit_frames(*target, 250), (std::vector<int>{72 + 60 + 12 + 15}));
     EXPECT_EQ(target->curhp, 1000 - a->damage);
+}
+
+// In a bonus level a thrower draws its aiming line at each throw. When the last enemy falls while
+// the thrower is in its strike, the sequence ends with the line still drawn; the unit's next
+// placement must not bring it onto the board.
+TEST_F(RangedTest, TheAimingLineOfABonusLevelIsGoneWhenTheUnitIsPlacedAgain) {
+    BonusOn();
+    Enemy* target = standing(enemy(animal_type::animal, {0, 0, 8}));
+    Ally* a = ally(animal_type::human, {0, 0, 0});
+    frames(1);
+    a->attacks = {"attack_1"};
+    a->StartAttack();
+    frames(72 + 12);  // the first throw
+    ASSERT_EQ(a->line->position_count(), 2);
+    frames(72 + 6);  // half way through the next strike
+    target->TakeDamage(100000, false);
+    frames(30);
+    ASSERT_EQ(a->line->position_count(), 2);
+    BonusOff();
+    a->SetData(stats(1000, 10), false, false);
+    EXPECT_EQ(a->line->position_count(), 0);
 }
 
 // The level ends while the beam still shows: when its target fell before the beam reached it (it
