@@ -6,6 +6,7 @@
 #include "battle/LaserBeam.h"
 #include "battle/LevelBonus.h"
 #include "battle/LevelControl.h"
+#include "battle/unit_fight.h"
 #include "framework/SoundControl.h"
 #include "framework/Vibration.h"
 #include "platform/anim/animator.h"
@@ -19,13 +20,10 @@
 #include "platform/ui/event_system.h"
 
 namespace {
-constexpr float kThrowLead = 0.14f;       // the part of the attack cycle after the release
-constexpr float kLaserCharge = 1.0f;      // the beam charges this long before the strike
 constexpr float kThrowSpeed = 200.0f;
 constexpr float kSpecialScale = 0.8f;
 constexpr float kSpecialDelay = 2.0f;
 constexpr float kSpecialSeconds = 1.0f;
-const zg::Vec3 kAimLineLift{0.0f, 1.0f, 0.0f};
 
 void play(const zg::Ref<zg::ParticleEffect>& p) {
     if (zg::ParticleEffect* e = p.get()) e->play();
@@ -100,11 +98,6 @@ void Ally::StartAttack() {
         start_sequence(IEThrowing(false));
 }
 
-void Ally::Victory() {
-    win = true;
-    if (zg::Animator* a = anim.get(); a && a->has_state(victory)) PlayState(victory);
-}
-
 Enemy* Ally::getNearestEnemy() const {
     const LevelControl* lc = LevelControl::instance;
     return lc ? NearestAlive(lc->enemies, transform().position()) : nullptr;
@@ -115,132 +108,42 @@ void Ally::update() {
     if (is_melee()) {
         Enemy* e = getNearestEnemy();
         enemy_move_to = e;
-        if (e) {
-            if (zg::Animator* a = anim.get(); a && !a->is_in_state(walk)) PlayState(walk);
-            const zg::Vec3 goal = e->transform().position();
-            Face(goal);
-            const zg::Vec3 pos = transform().position();
-            const zg::Vec3 to_goal = goal - pos;
-            const float distance = glm::length(to_goal);
-            const float step = move_speed * FrameTime();
-            transform().set_position(distance <= step ? goal : pos + to_goal * (step / distance));
-        }
+        if (e) WalkTowards(e->transform().position());
     }
-    if (LevelBonus::playing())
-        if (zg::LineRenderer* l = line.get(); l && l->position_count() > 0)
-            if (zg::GameObject* h = head.get()) l->set_position(0, h->transform().position());
+    FollowAimLine();
 }
 
-void Ally::Engage(zg::Collider& other) {
-    if (!is_melee() || !start_attack || dead || attacking) return;
-    zg::GameObject& o = other.game_object();
-    if (!o.compare_tag("enemy")) return;
-    Enemy* e = o.get_component<Enemy>();
-    // A fallen enemy still lies where it fell; walking into it starts nothing.
-    if (!e || e->dead) return;
-    attacking = true;
-    enemy_attack_to = e;
-    ieAttacking = start_sequence(IEAttacking(zg::Ref<Enemy>(e)));
+void Ally::on_trigger_enter(zg::Collider& other) {
+    unit_fight::BeginContact(*this, other, "enemy", enemy_attack_to, ieAttacking);
 }
-
-void Ally::on_trigger_enter(zg::Collider& other) { Engage(other); }
-void Ally::on_trigger_stay(zg::Collider& other) { Engage(other); }
-
-void Ally::on_trigger_exit(zg::Collider& other) {
-    if (dead || !enemy_attack_to) return;
-    if (&other.game_object() != &enemy_attack_to->game_object()) return;
-    enemy_attack_to.reset();
-    attacking = false;
-    stop_sequence(ieAttacking);
-    ieAttacking = {};
+void Ally::on_trigger_stay(zg::Collider& other) {
+    unit_fight::BeginContact(*this, other, "enemy", enemy_attack_to, ieAttacking);
 }
-
-zg::Sequence Ally::IEAttacking(zg::Ref<Enemy> e) {
-    const float d = ClipLength(RandomAttack());
-    for (;;) {
-        float w = attack_dur - d;
-        while (w > kCountdownSlack && e && !e->dead) {
-            co_await zg::next_frame();
-            w -= FrameTime();
-        }
-        if (!e || e->dead || dead) {
-            enemy_attack_to.reset();
-            attacking = false;
-            co_return;
-        }
-        Face(e->transform().position());
-        PlayState(RandomAttack());
-        play(atkSplash);
-        if (on_mele_attack_target) on_mele_attack_target(e->game_object());
-        e->TakeDamage(damage, false);
-        co_await zg::wait_seconds(d);
-    }
-}
-
-void Ally::ClearAimLine() {
-    if (zg::LineRenderer* l = line.get(); l && l->position_count() > 0) l->set_position_count(0);
-}
+void Ally::on_trigger_exit(zg::Collider& other) { unit_fight::EndContact(*this, other, enemy_attack_to, ieAttacking); }
 
 zg::Sequence Ally::IEThrowing(bool laser) {
-    LevelControl* lc = LevelControl::instance;
-    zg::Ref<Enemy> target = getNearestEnemy();
-    for (;;) {
-        float w = attack_dur - kThrowLead;
-        while (w > kCountdownSlack) {
-            Enemy* t = target.get();
-            if (!t) {
-                ClearAimLine();
-                co_return;
-            }
-            if (!t->dead) {
-                w -= FrameTime();
-                Face(t->transform().position());
-                co_await zg::next_frame();
-            } else {
-                target = getNearestEnemy();
-                ClearAimLine();
-                w = attack_dur - kThrowLead;
-            }
-        }
-        lc = LevelControl::instance;
-        if (dead || !lc || lc->enemies.empty()) {
-            attacking = false;
-            co_return;
-        }
-        if (!target || target->dead) {
-            ClearAimLine();
-            continue;
-        }
-        if (laser) co_await zg::wait_seconds(kLaserCharge);
-        const std::string& strike = RandomAttack();
-        PlayState(strike);
-        co_await zg::wait_seconds(ClipLength(strike) / 3.0f);
-        lc = LevelControl::instance;
-        if (dead || !lc || lc->enemies.empty()) {
-            attacking = false;
-            co_return;
-        }
-        Enemy* t = target.get();
-        if (auto* s = SoundControl::instance()) s->PlayShot(s->bowing, 1.0f);
+    const auto nearest = [this] { return getNearestEnemy(); };
+    const auto foes_left = [] {
+        const LevelControl* lc = LevelControl::instance;
+        return lc && !lc->enemies.empty();
+    };
+    const auto launch = [this, laser](Enemy* t) {
         if (laser) {
+            // The beam faces its target through the wind-up; arming it turns nothing.
             if (LaserBeam* b = beam.get()) {
                 b->SetLaser(true, damage);
                 b->game_object().set_active(true);
             }
-        } else if (!throw_objects_queue.empty()) {
-            zg::Ref<ArrowAlly> next = throw_objects_queue.pop_front();
-            throw_objects_queue.push_back(next);
-            zg::GameObject* from = throw_position ? throw_position.get() : &game_object();
-            if (ArrowAlly* arrow = next.get()) arrow->SetMove(true, from->transform().position(), t, damage, throw_speed);
-            if (t) Face(t->transform().position());
+            return;
         }
-        if (LevelBonus::playing() && t)
-            if (zg::LineRenderer* l = line.get()) {
-                if (l->position_count() != 2) l->set_position_count(2);
-                if (zg::GameObject* h = head.get()) l->set_position(0, h->transform().position());
-                l->set_position(1, t->transform().position() + kAimLineLift);
-            }
-    }
+        if (throw_objects_queue.empty()) return;
+        zg::Ref<ArrowAlly> next = throw_objects_queue.pop_front();
+        throw_objects_queue.push_back(next);
+        zg::GameObject* from = throw_position ? throw_position.get() : &game_object();
+        if (ArrowAlly* arrow = next.get()) arrow->SetMove(true, from->transform().position(), t, damage, throw_speed);
+        if (t) Face(t->transform().position());
+    };
+    return unit_fight::ThrowLoop<Enemy>(*this, nearest, foes_left, launch, laser, true);
 }
 
 void Ally::TakeDamage(int32_t dmg, bool /*byArrow*/) {

@@ -37,12 +37,9 @@ public:
     zg::Ref<Enemy> enemy_move_to;
     zg::Ref<Enemy> enemy_attack_to;
     zg::SequenceHandle ieAttacking;
-    std::function<void(zg::GameObject&)> on_mele_attack_target;
-    std::function<void()> ondead;
 
     void SetData(const unit_stats& data, bool is_merge, bool fromBtnBuy);
     void StartAttack();
-    void Victory();
     void TakeDamage(int32_t damage, bool byArrow);
     void TakeDamageByArrow(int32_t damage, const zg::Vec3& pos);
     void StartSpecialAppear();
@@ -61,11 +58,7 @@ public:
     void on_trigger_exit(zg::Collider& other) override;
 
 private:
-    // Melee contact with `other` begins (or goes on while this unit is free to strike).
-    void Engage(zg::Collider& other);
-    zg::Sequence IEAttacking(zg::Ref<Enemy> e);
     // The throwing sequence, or with `laser` the laser sequence.
     zg::Sequence IEThrowing(bool laser);
     zg::Sequence IESetAnimSpeed();
-    void ClearAimLine();
 };

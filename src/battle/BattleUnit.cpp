@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "battle/HpFill.h"
+#include "battle/LevelBonus.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/line_renderer.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -89,6 +91,40 @@ void BattleUnit::UseFightCollider(bool fight) {
 }
 
 float BattleUnit::FrameTime() const { return engine().time().delta_time; }
+
+void BattleUnit::Victory() {
+    win = true;
+    if (zg::Animator* a = anim.get(); a && a->has_state(victory)) PlayState(victory);
+}
+
+void BattleUnit::WalkTowards(const zg::Vec3& goal) {
+    if (zg::Animator* a = anim.get(); a && !a->is_in_state(walk)) PlayState(walk);
+    Face(goal);
+    const zg::Vec3 pos = transform().position();
+    const zg::Vec3 to_goal = goal - pos;
+    const float distance = glm::length(to_goal);
+    const float step = move_speed * FrameTime();
+    transform().set_position(distance <= step ? goal : pos + to_goal * (step / distance));
+}
+
+void BattleUnit::ClearAimLine() {
+    if (zg::LineRenderer* l = line.get(); l && l->position_count() > 0) l->set_position_count(0);
+}
+
+void BattleUnit::DrawAimLine(const zg::Vec3& target) {
+    if (!LevelBonus::playing()) return;
+    zg::LineRenderer* l = line.get();
+    if (!l) return;
+    if (l->position_count() != 2) l->set_position_count(2);
+    if (zg::GameObject* h = head.get()) l->set_position(0, h->transform().position());
+    l->set_position(1, target + kAimLineLift);
+}
+
+void BattleUnit::FollowAimLine() {
+    if (!LevelBonus::playing()) return;
+    if (zg::LineRenderer* l = line.get(); l && l->position_count() > 0)
+        if (zg::GameObject* h = head.get()) l->set_position(0, h->transform().position());
+}
 
 void BattleUnit::FindParts() {
     zg::GameObject* b = body.get();

@@ -6,6 +6,7 @@
 // A unit object comes from a pool and goes through SetData every time it is handed out; SetData
 // clears every fight state, so nothing of a previous level survives in a reused object.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     float move_speed = 0.0f;
     float throw_speed = 0.0f;
     bool dead = false, start_attack = false, attacking = false, win = false;
+    // Hooks: a melee strike on its target, and the unit's death.
+    std::function<void(zg::GameObject&)> on_mele_attack_target;
+    std::function<void()> ondead;
 
     bool is_melee() const { return animalType == animal_type::animal; }
     bool is_laser() const { return animalType == animal_type::humanLaser; }
@@ -85,8 +89,18 @@ public:
     void AnimateHpFill();
     // On the board the picking collider is on; in the fight the body collider.
     void UseFightCollider(bool fight);
+    // The unit's side has won: it keeps to its victory pose.
+    void Victory();
     // Seconds of game time in this frame.
     float FrameTime() const;
+    // One frame of a melee unit's walk towards `goal`: the walk state, facing it, and a step of
+    // move_speed that stops exactly on it.
+    void WalkTowards(const zg::Vec3& goal);
+    // The bonus level's aiming line: emptied; drawn from the head to over `target`; its start
+    // kept on the head while it has points.
+    void ClearAimLine();
+    void DrawAimLine(const zg::Vec3& target);
+    void FollowAimLine();
 
     // The nearest living unit of `units` to `from`: a candidate replaces the best so far only when
     // strictly closer, starting from 100000 world units.
@@ -106,6 +120,8 @@ public:
         return best;
     }
     static constexpr float kNearestStart = 100000.0f;
+    // The aiming line ends this far over its target's feet.
+    static inline const zg::Vec3 kAimLineLift{0.0f, 1.0f, 0.0f};
     // Countdowns by frame time end within this of zero, so a wait of a whole number of frames
     // does not run one frame over on float rounding.
     static constexpr float kCountdownSlack = 1e-4f;

@@ -9,6 +9,7 @@
 #include "battle/HpFill.h"
 #include "battle/LevelBonus.h"
 #include "battle/LevelControl.h"
+#include "battle/unit_fight.h"
 #include "core/pref_data.h"
 #include "framework/SoundControl.h"
 #include "platform/anim/animator.h"
@@ -29,7 +30,6 @@
 #include "ui/Utils.h"
 
 namespace {
-constexpr float kThrowLead = 0.14f;
 constexpr float kThrowSpeed = 200.0f;
 constexpr float kLabelStartScale = 0.01f, kLabelEndScale = 0.015f;
 constexpr float kLabelGrowSeconds = 0.5f, kLabelRiseSeconds = 1.0f, kLabelShrinkSeconds = 0.5f;
@@ -37,7 +37,6 @@ constexpr float kKeyDropScale = 2.0f, kKeyDropHeight = 1.0f;
 constexpr float kKeyJumpReach = 5.0f, kKeyJumpHeight = 2.0f, kKeyJumpSeconds = 2.0f;
 constexpr float kKeyRestSeconds = 1.0f, kKeyFlySeconds = 2.0f, kKeyFlyScale = 0.2f, kKeySlotPause = 0.2f;
 constexpr int32_t kKeysHeld = 3;
-const zg::Vec3 kAimLineLift{0.0f, 1.0f, 0.0f};
 
 void play(const zg::Ref<zg::ParticleEffect>& p) {
     if (zg::ParticleEffect* e = p.get()) e->play();
@@ -134,11 +133,6 @@ void Enemy::StartAttack() {
     if (animalType != animal_type::animal) start_sequence(IEThrowing());
 }
 
-void Enemy::Victory() {
-    win = true;
-    if (zg::Animator* a = anim.get(); a && a->has_state(victory)) PlayState(victory);
-}
-
 Ally* Enemy::AllyGetAllyNearest() const {
     const LevelControl* lc = LevelControl::instance;
     return lc ? NearestAlive(lc->allies, transform().position()) : nullptr;
@@ -149,122 +143,35 @@ void Enemy::update() {
     if (is_melee()) {
         Ally* a = AllyGetAllyNearest();
         ally_move_to = a;
-        if (a) {
-            if (zg::Animator* an = anim.get(); an && !an->is_in_state(walk)) PlayState(walk);
-            const zg::Vec3 goal = a->transform().position();
-            Face(goal);
-            const zg::Vec3 pos = transform().position();
-            const zg::Vec3 to_goal = goal - pos;
-            const float distance = glm::length(to_goal);
-            const float step = move_speed * FrameTime();
-            transform().set_position(distance <= step ? goal : pos + to_goal * (step / distance));
-        }
+        if (a) WalkTowards(a->transform().position());
     }
-    if (LevelBonus::playing())
-        if (zg::LineRenderer* l = line.get(); l && l->position_count() > 0)
-            if (zg::GameObject* h = head.get()) l->set_position(0, h->transform().position());
+    FollowAimLine();
 }
 
-void Enemy::Engage(zg::Collider& other) {
-    if (!is_melee() || !start_attack || dead || attacking) return;
-    zg::GameObject& o = other.game_object();
-    if (!o.compare_tag("ally")) return;
-    Ally* a = o.get_component<Ally>();
-    if (!a || a->dead) return;  // a fallen ally starts nothing
-    attacking = true;
-    ally_attack_to = a;
-    ieAttacking = start_sequence(IEAttacking(zg::Ref<Ally>(a)));
+void Enemy::on_trigger_enter(zg::Collider& other) {
+    unit_fight::BeginContact(*this, other, "ally", ally_attack_to, ieAttacking);
 }
-
-void Enemy::on_trigger_enter(zg::Collider& other) { Engage(other); }
-void Enemy::on_trigger_stay(zg::Collider& other) { Engage(other); }
-
-void Enemy::on_trigger_exit(zg::Collider& other) {
-    if (dead || !ally_attack_to) return;
-    if (&other.game_object() != &ally_attack_to->game_object()) return;
-    ally_attack_to.reset();
-    attacking = false;
-    stop_sequence(ieAttacking);
-    ieAttacking = {};
+void Enemy::on_trigger_stay(zg::Collider& other) {
+    unit_fight::BeginContact(*this, other, "ally", ally_attack_to, ieAttacking);
 }
-
-zg::Sequence Enemy::IEAttacking(zg::Ref<Ally> a) {
-    const float d = ClipLength(RandomAttack());
-    for (;;) {
-        float w = attack_dur - d;
-        while (w > kCountdownSlack && a && !a->dead) {
-            co_await zg::next_frame();
-            w -= FrameTime();
-        }
-        if (!a || a->dead || dead) {
-            ally_attack_to.reset();
-            attacking = false;
-            co_return;
-        }
-        Face(a->transform().position());
-        PlayState(RandomAttack());
-        play(atkSplash);
-        if (on_mele_attack_target) on_mele_attack_target(a->game_object());
-        a->TakeDamage(damage, false);
-        co_await zg::wait_seconds(d);
-    }
-}
-
-void Enemy::ClearAimLine() {
-    if (zg::LineRenderer* l = line.get(); l && l->position_count() > 0) l->set_position_count(0);
-}
+void Enemy::on_trigger_exit(zg::Collider& other) { unit_fight::EndContact(*this, other, ally_attack_to, ieAttacking); }
 
 zg::Sequence Enemy::IEThrowing() {
-    zg::Ref<Ally> target = AllyGetAllyNearest();
-    for (;;) {
-        float w = attack_dur - kThrowLead;
-        while (w > kCountdownSlack) {
-            Ally* t = target.get();
-            if (!t) co_return;  // unlike an ally, leaves the aiming line as it is
-            if (!t->dead) {
-                w -= FrameTime();
-                Face(t->transform().position());
-                co_await zg::next_frame();
-            } else {
-                target = AllyGetAllyNearest();
-                ClearAimLine();
-                w = attack_dur - kThrowLead;
-            }
-        }
-        LevelControl* lc = LevelControl::instance;
-        if (dead || !lc || lc->allies.empty()) {
-            attacking = false;
-            co_return;
-        }
-        if (!target || target->dead) {
-            ClearAimLine();
-            continue;
-        }
-        const std::string& strike = RandomAttack();
-        PlayState(strike);
-        co_await zg::wait_seconds(ClipLength(strike) / 3.0f);
-        lc = LevelControl::instance;
-        if (dead || !lc || lc->allies.empty()) {
-            attacking = false;
-            co_return;
-        }
-        Ally* t = target.get();
-        if (auto* s = SoundControl::instance()) s->PlayShot(s->bowing, 1.0f);
-        if (!throw_objects_queue.empty()) {
-            zg::Ref<ArrowEnemy> next = throw_objects_queue.pop_front();
-            throw_objects_queue.push_back(next);
-            zg::GameObject* from = throw_position ? throw_position.get() : &game_object();
-            if (ArrowEnemy* arrow = next.get())
-                arrow->SetMove(false, from->transform().position(), t, damage, throw_speed);
-            if (t) Face(t->transform().position());
-        }
-        if (LevelBonus::playing() && t)
-            if (zg::LineRenderer* l = line.get()) {
-                if (l->position_count() != 2) l->set_position_count(2);
-                if (zg::GameObject* h = head.get()) l->set_position(0, h->transform().position());
-                l->set_position(1, t->transform().position() + kAimLineLift);
-            }
-    }
+    const auto nearest = [this] { return AllyGetAllyNearest(); };
+    const auto foes_left = [] {
+        const LevelControl* lc = LevelControl::instance;
+        return lc && !lc->allies.empty();
+    };
+    const auto launch = [this](Ally* t) {
+        if (throw_objects_queue.empty()) return;
+        zg::Ref<ArrowEnemy> next = throw_objects_queue.pop_front();
+        throw_objects_queue.push_back(next);
+        zg::GameObject* from = throw_position ? throw_position.get() : &game_object();
+        if (ArrowEnemy* arrow = next.get()) arrow->SetMove(false, from->transform().position(), t, damage, throw_speed);
+        if (t) Face(t->transform().position());
+    };
+    // Unlike an ally, an enemy left with no target leaves the aiming line as it is.
+    return unit_fight::ThrowLoop<Ally>(*this, nearest, foes_left, launch, false, false);
 }
 
 int64_t Enemy::CoinForHit(int32_t dmg) const {

@@ -32,14 +32,11 @@ public:
     zg::Ref<Ally> ally_move_to;
     zg::Ref<Ally> ally_attack_to;
     zg::SequenceHandle ieAttacking;
-    std::function<void(zg::GameObject&)> on_mele_attack_target;
-    std::function<void()> ondead;
 
     Enemy() { anim_speed = 1.5f; }
 
     void SetData(const unit_stats& data);
     void StartAttack();
-    void Victory();
     void TakeDamage(int32_t damage, bool byArrow);
     void TakeDamageByArrow(int32_t damage, const zg::Vec3& pos);
     Ally* AllyGetAllyNearest() const;
@@ -60,11 +57,8 @@ public:
     static constexpr int32_t kKeyOdds = 7;        // one enemy object in seven carries a key
 
 private:
-    void Engage(zg::Collider& other);
     void PayCoins(int64_t c);
     void DropKey();
-    void ClearAimLine();
-    zg::Sequence IEAttacking(zg::Ref<Ally> a);
     zg::Sequence IEThrowing();
     zg::Sequence IEFirstRun();
     zg::Sequence IECoinLabel(int64_t c);
