@@ -55,8 +55,9 @@ void GridSelection::update() {
     if (!cam) cam = zg::Camera::main(e);
     zg::Camera* camera = cam.get();
 
-    // A touch that begins on a unit picks it up.
-    if (input.pointer_down() && camera && !Utils::IsPointerOverUIElement(e)) {
+    // A touch that begins on a unit picks it up; none while the merge camera shows a new unit
+    // (the hidden units would still take a drop).
+    if (input.pointer_down() && camera && !lc->in_pan_camera && !Utils::IsPointerOverUIElement(e)) {
         const zg::Ray ray = camera->screen_point_to_ray(input.pointer_position());
         if (auto hit = e.physics().raycast(ray.origin, ray.direction, kRayLength, zg::layers::bit(game_layers::ally)))
             if (Ally* ally = hit->collider->game_object().get_component_in_parent<Ally>()) ally->OnMouse();

@@ -86,6 +86,9 @@ public:
     int32_t end_enemy_hp = 0;
     bool go_level_bonus = false;
     float life_time = 0.0f;
+    // The merge camera sequence is running: the other units are hidden, so the board takes no
+    // new drag until they are back.
+    bool in_pan_camera = false;
 
     int64_t animalPrice4() const { return price_animal * bonus_price4; }
     int64_t animalPrice7() const { return price_animal * bonus_price7; }

@@ -67,6 +67,7 @@ void LevelControl::MoveAllyToNewGrid(GameObject& oldGrid, GameObject& newGrid) {
 
 zg::Sequence LevelControl::IEPanCamera(zg::Ref<Ally> ally, bool showNewLevel, int32_t newLevel) {
     if (!ally) co_return;
+    in_pan_camera = true;
     if (SoundControl* s = SoundControl::instance()) s->PlayShot(s->new_ally, 1.0f);
     if (start_ui) start_ui->set_active(false);
     ally->StartSpecialAppear();
@@ -94,6 +95,7 @@ zg::Sequence LevelControl::IEPanCamera(zg::Ref<Ally> ally, bool showNewLevel, in
         co_await zg::wait_while([&tweens, move] { return tweens.is_active(move); });
     }
 
+    in_pan_camera = false;
     if (start_ui) start_ui->set_active(true);
     for (const auto& a : allies)
         if (a) a->game_object().set_active(true);

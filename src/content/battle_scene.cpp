@@ -40,6 +40,7 @@ const Color kRangedColor{0.25f, 0.55f, 0.92f};
 const Color kVideoColor{0.45f, 0.38f, 0.62f};
 const Color kStartColor{0.30f, 0.78f, 0.32f};
 const Color kMarkOn{1.0f, 0.82f, 0.25f};
+const Color kHotColor{0.90f, 0.20f, 0.25f};
 const Color kFade{0.0f, 0.0f, 0.0f, 0.6f};
 
 Image* plain(GameObject& parent, const char* name, Vec2 size, const char* sprite, const Color& color, Vec2 anchor,
@@ -93,6 +94,13 @@ GameObject& buy_button(GameObject& parent, const char* name, const char* caption
     return b;
 }
 
+// A mark on the video buy button announcing how many units it gives.
+GameObject& hot_badge(GameObject& button, const char* name, const char* text) {
+    GameObject& badge = plain(button, name, {110, 70}, "rounded", kHotColor, {1.0f, 1.0f}, {-14, 24})->game_object();
+    label(badge, "label", text, {100, 60}, 48.0f, {0.5f, 0.5f}, {0, 0});
+    return badge;
+}
+
 GameObject& bundle_button(GameObject& parent, const char* name, const Color& color, float x,
                           void (LevelControl::*on_click)(), LevelControl& lc, Ref<GameObject>& mark4,
                           Ref<GameObject>& mark7, Ref<Text>& price, const char* price_name, const char* mark4_name,
@@ -117,10 +125,10 @@ void build_buy_bar(GameObject& start_ui, LevelControl& lc) {
     hand(buy_animal);
     GameObject& notbuy_animal = buy_button(bar, "notbuy_animal", "MELEE", kVideoColor, left,
                                            &LevelControl::BuyAnimalByAds, lc, nullptr, nullptr);
-    lc.notbuy_animal_hotx4 = &label(notbuy_animal, "notbuy_animal_hotx4", "x4", {100, 60}, 48.0f, {1.0f, 1.0f},
-                                    {-20, 10})->game_object();
-    lc.notbuy_animal_hotx3 = &label(notbuy_animal, "notbuy_animal_hotx3", "x3", {100, 60}, 48.0f, {0.0f, 1.0f},
-                                    {20, 10})->game_object();
+    // A loss brings the x4 offer back without taking the x3 mark away, so the x4 badge lies over
+    // the x3 one (drawn later, same place, opaque) and the player reads the offer that pays.
+    lc.notbuy_animal_hotx3 = &hot_badge(notbuy_animal, "notbuy_animal_hotx3", "x3");
+    lc.notbuy_animal_hotx4 = &hot_badge(notbuy_animal, "notbuy_animal_hotx4", "x4");
     lc.notbuy_animal_hotx3->set_active(false);
     hand(notbuy_animal);
     GameObject& buy_human = buy_button(bar, "buy_human", "RANGED", kRangedColor, right, &LevelControl::BuyBow, lc,

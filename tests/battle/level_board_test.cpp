@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle_fixture.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/DeletePopup.h"
 #include "ui/Deleting.h"
 #include "ui/NewLevelPopup.h"
@@ -106,16 +108,23 @@ TEST_F(LevelBoard, OnTheFirstLevelOnlyTheLessonsMeleeUnitMoves) {
 }
 
 TEST_F(LevelBoard, AFirstMergeToANewEvolutionRunsTheCameraSequenceThenTheNewUnitPopup) {
-    board(R"({"positions":[{"type":0,"evolution":0,"index_pos":6},{"type":0,"evolution":0,"index_pos":8},{"type":0,"evolution":0,"index_pos":3},{"type":0,"evolution":0,"index_pos":4}]})");
+    board(R"({"positions":[{"type":0,"evolution":0,"index_pos":6},{"type":0,"evolution":0,"index_pos":8},{"type":0,"evolution":0,"index_pos":3},{"type":0,"evolution":0,"index_pos":4},{"type":0,"evolution":1,"index_pos":0}]})");
     prefs().set_animal_level(1);
     const zg::Vec3 board_pose = lc->camera->transform().position();
     drag(6, 8);
     EXPECT_EQ(prefs().animal_level(), 2);
     EXPECT_FALSE(lc->start_ui->active_self());
     EXPECT_FALSE(ally_on(3)->game_object().active_self()) << "the other units step aside";
+    // Meanwhile the new unit cannot be dropped on a unit the sequence has hidden.
+    drag(8, 0);
+    ASSERT_NE(ally_on(8), nullptr);
+    ASSERT_NE(ally_on(0), nullptr);
+    EXPECT_EQ(evolution_index(ally_on(8)->evolution), 1);
+    EXPECT_EQ(evolution_index(ally_on(0)->evolution), 1);
+    EXPECT_EQ(prefs().animal_level(), 2);
     NewLevelPopup* popup = UIController::instace->newLevelPopup.get();
     // 1 s, a 1 s turn, 3 s, then the 2 s way back: the popup opens 7 s after the merge.
-    seconds(6.8);
+    seconds(6.8 - 4.0 / 60.0);
     EXPECT_FALSE(popup->game_object().active_self());
     EXPECT_NE(lc->camera->transform().position(), board_pose);
     seconds(0.4);
@@ -169,6 +178,20 @@ TEST_F(LevelBoard, ReleasingOverTheDeleteZonePutsTheUnitBackOnItsCellAndOpensThe
         EXPECT_EQ(lc->allies.size(), 2u);
         EXPECT_EQ(stored_team(), team);
         EXPECT_FALSE(UIController::instace->btn_delete->active_self());
+        // The popup lies over the battle's panel: a finger on a buy button reaches the popup.
+        int covered = 0;
+        for (const auto* b : {&lc->buy_animal, &lc->notbuy_animal, &lc->buy_human, &lc->notbuy_human}) {
+            if (!shown(*b)) continue;
+            ++covered;
+            const zg::Vec2 at = (*b)->get_component<zg::RectTransform>()->canvas_rect().center() *
+                                engine->ui().canvas_scale();
+            std::vector<zg::UiRaycastHit> hits;
+            engine->ui().raycast_all(at, hits);
+            ASSERT_FALSE(hits.empty());
+            zg::GameObject* hit = hits.front().object;
+            EXPECT_TRUE(hit == &popup->game_object() || hit->is_child_of(&popup->game_object())) << hit->name();
+        }
+        EXPECT_EQ(covered, 2);
         popup->Hide();
     }
 }

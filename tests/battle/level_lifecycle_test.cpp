@@ -5,6 +5,7 @@
 #include "battle/Level.h"
 #include "battle_fixture.h"
 #include "core/level_data.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/DeletePopup.h"
 #include "ui/LuckyBoxPopup.h"
 #include "ui/WinPopup.h"
@@ -77,6 +78,15 @@ TEST_F(LevelLifecycle, HotOfferIsFourAfterALossAndThreeInTwoLoadsOfThreeAfterAWi
     lc->LoadLevel(12);
     EXPECT_TRUE(lc->notbuy_animal_hotx4->active_self());
     EXPECT_FALSE(lc->notbuy_animal_hotx3->active_self()) << "a loss leaves the x3 mark as it was";
+    lc->notbuy_animal_hotx3->set_active(true);
+    lc->winstatus = winstatus::lose;
+    lc->LoadLevel(12);
+    EXPECT_TRUE(lc->notbuy_animal_hotx3->active_self()) << "a loss leaves the x3 mark as it was";
+    // Both up: the x4 badge, which is what the video pays, covers the x3 one.
+    const auto rect = [](const zg::Ref<zg::GameObject>& o) { return o->get_component<zg::RectTransform>()->canvas_rect(); };
+    EXPECT_EQ(rect(lc->notbuy_animal_hotx4).min(), rect(lc->notbuy_animal_hotx3).min());
+    EXPECT_EQ(rect(lc->notbuy_animal_hotx4).max(), rect(lc->notbuy_animal_hotx3).max());
+    EXPECT_GT(lc->notbuy_animal_hotx4->sibling_index(), lc->notbuy_animal_hotx3->sibling_index());
 
     int x3 = 0;
     constexpr int kLoads = 60;

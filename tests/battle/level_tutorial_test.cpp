@@ -2,7 +2,10 @@
 // arrows, the start button held back until the lesson is done, and the cases with no lesson.
 #include <string>
 
+#include "battle/LessonHand.h"
 #include "battle_fixture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace battle_test;
 
@@ -13,6 +16,12 @@ protected:
     Tutorial& tutorial() { return *lc->tutorial; }
     bool hand_shown(const zg::Ref<zg::GameObject>& button) {
         return button->child(button->child_count() - 1)->active_self();
+    }
+    // Canvas point (from the bottom-left, y up) of a world position through the main camera.
+    zg::Vec2 canvas_of(const zg::Vec3& world) const {
+        const zg::Canvas* canvas = engine->find("Canvas")->get_component<zg::Canvas>();
+        const zg::Vec2 s = screen_of(world) / canvas->scale_factor();
+        return {s.x, canvas->size().y - s.y};
     }
     // The runner's survivor: on the first free cell and in the saved team, not counted.
     void hand_over_ranged() {
@@ -70,8 +79,11 @@ TEST_F(LevelTutorial, TheSecondLessonBuysAMeleeUnitOnCellElevenThenMergesIt) {
     prefs().set_human_spawn_count(1);
     prefs().set_long_coin(40);
     prefs().set_current_team(
-        R"({"positions":[{"type":0,"evolution":0,"index_pos":12},{"type":1,"evolution":0,"index_pos":1},{"type":1,"evolution":0,"index_pos":0}]})");
+        R"({"positions":[{"type":0,"evolution":0,"index_pos":7},{"type":1,"evolution":0,"index_pos":1},{"type":1,"evolution":0,"index_pos":0}]})");
     boot();
+    // The first lesson's move may end on any cell, and the camera is where the last fight left it.
+    lc->camera->transform().set_position({0.0f, 16.76f, -11.09f});
+    lc->camera->transform().set_euler_angles({60.0f, 0.0f, 0.0f});
     seconds(0.3);
     EXPECT_TRUE(shown(tutorial().fade_button));
     EXPECT_TRUE(shown(lc->buy_animal));
@@ -84,9 +96,15 @@ TEST_F(LevelTutorial, TheSecondLessonBuysAMeleeUnitOnCellElevenThenMergesIt) {
     seconds(0.5);
     EXPECT_TRUE(shown(tutorial().arrow_merge));
     EXPECT_FALSE(tutorial().CompleteTutorial());
+    // The hint slides from the bought unit to the unit it merges with, as the screen shows them.
+    LessonHand* slide = tutorial().arrow_merge->get_component<LessonHand>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_LT(glm::distance(slide->from, canvas_of(cell(11)->transform().position())), 0.5f);
+    EXPECT_LT(glm::distance(slide->to, canvas_of(cell(7)->transform().position())), 0.5f);
+    EXPECT_LT(glm::distance(slide->target->anchored_position(), slide->to), 0.5f);
 
-    drag(11, 12);
-    EXPECT_EQ(evolution_index(ally_on(12)->evolution), 1);
+    drag(11, 7);
+    EXPECT_EQ(evolution_index(ally_on(7)->evolution), 1);
     EXPECT_FALSE(shown(tutorial().arrow_merge));
     EXPECT_TRUE(tutorial().CompleteTutorial());
 }
