@@ -79,6 +79,8 @@ void Ally::SetData(const unit_stats& data, bool /*is_merge*/, bool fromBtnBuy) {
         PlayState(idle);
     }
     if (zg::GameObject* b = body.get()) b->transform().set_euler_angles({0, 0, 0});
+    // A unit merged away while it was shrunk for a new unit's presentation comes back full size.
+    transform().set_local_scale(zg::Vec3(1.0f));
     for (const auto& t : throw_objects)
         if (ArrowAlly* arrow = t.get()) arrow->Return();
     // The beam too: one still drawn when the last fight ended (its target fell on the way, or its

@@ -10,11 +10,13 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/tween/tween_manager.h"
 #include "ui/UIController.h"
 
 namespace {
 // The runner is built five frames after the scene, once the battle has loaded its level.
 constexpr int kFramesBeforeFirstRun = 5;
+constexpr float kCameraReturnSeconds = 1.0f;
 }  // namespace
 
 void Run_LevelController::awake() {
@@ -39,6 +41,13 @@ zg::Sequence Run_LevelController::IEStart() {
 void Run_LevelController::ReloadRun() {
     LevelControl* battle = LevelControl::instance;
     if (!battle || battle->InBonusLevel()) return;
+    // The run ends with the camera coming back to the board from wherever the last fight left it.
+    if (zg::GameObject* cam = battle->camera.get()) {
+        zg::TweenManager& tweens = engine().tweens();
+        tweens.kill(cam);
+        tweens.move(*cam, battle->cam_pos, kCameraReturnSeconds);
+        tweens.rotate(*cam, battle->cam_euler, kCameraReturnSeconds);
+    }
     // The survivors stand on the free cells in board order and join the saved team. They are
     // not purchases: the spawn counters behind the prices do not move.
     std::vector<zg::GameObject*> free_cells = battle->GetGridAvailable();
