@@ -33,11 +33,21 @@ namespace {
 // Rows under the currency panels, measured from the top of the screen (y up, so negative).
 constexpr float kFirstRowY = -200.0f;
 constexpr float kSideMargin = home_layout::kPanelMargin;
-const Vec2 kAddCoinSize{330.0f, 120.0f};
+// The middle of the top of the screen, from the level caption down to the map bar, belongs to
+// the battle's level bar: the add-coin button stays left of its progress marks, and the key
+// slots sit in the gap between the two counters.
+const Vec2 kAddCoinSize{240.0f, 110.0f};
 const Vec2 kSideButton{180.0f, 180.0f};
-const Vec2 kKeySlot{96.0f, 96.0f};
+const Vec2 kSummonButton{150.0f, 150.0f};
+// Bottom-right corner of the summon button from the screen's: above the bundle buttons' row.
+constexpr Vec2 kSummonFromBottomRight{-kSideMargin, 470.0f};
+const Vec2 kKeySlot{66.0f, 66.0f};
+constexpr float kKeyPitch = 74.0f;
+// Each slot on its own small plate in the counters' colour (hidden with the slot), the empty one
+// showing the faint outline of the key it waits for.
+const Color kKeyPlateColor{0.10f, 0.12f, 0.20f, 0.75f};
+const Color kEmptySlot{1.0f, 1.0f, 1.0f, 0.25f};
 const Vec2 kBinSize{210.0f, 210.0f};
-const Color kEmptySlot{0.10f, 0.12f, 0.20f, 0.6f};
 
 // Pins `object` to a corner of the screen by its own matching corner.
 void pin(GameObject& object, Vec2 corner, Vec2 offset, Vec2 size) {
@@ -58,58 +68,71 @@ void build_add_coin(GameObject& canvas, UIController& ui) {
         if (UIController* c = self.get()) c->ShowAddCoin();
     });
     pin(btn->game_object(), {0.0f, 1.0f}, {kSideMargin, kFirstRowY}, kAddCoinSize);
-    icon(btn->game_object(), "coin_icon", "coin", {-110.0f, 0.0f}, {90.0f, 90.0f});
-    ui.txt_add_coin = label(btn->game_object(), "txt_add_coin", "+0", {45.0f, 0.0f}, {210.0f, 90.0f}, 60.0f, kText, true);
+    icon(btn->game_object(), "coin_icon", "coin", {-74.0f, 0.0f}, {72.0f, 72.0f});
+    ui.txt_add_coin = label(btn->game_object(), "txt_add_coin", "+0", {38.0f, 0.0f}, {150.0f, 80.0f}, 54.0f, kText, true);
     ui.btn_add_coin = &btn->game_object();
     btn->game_object().set_active(false);
 }
 
 void build_key_slots(GameObject& canvas, UIController& ui) {
-    RectTransform* row = make_rect(canvas, "keys", {3 * 110.0f, kKeySlot.y});
-    row->place({0.5f, 1.0f}, {0.0f, kFirstRowY}, {3 * 110.0f, kKeySlot.y});
+    const Vec2 row_size{3 * kKeyPitch, kKeySlot.y};
+    // Level with the counters' middle.
+    const float counters_middle = -(home_layout::kPanelMargin + home_layout::kPanelSize.y * 0.5f) + row_size.y * 0.5f;
+    RectTransform* row = make_rect(canvas, "keys", row_size);
+    row->place({0.5f, 1.0f}, {0.0f, counters_middle}, row_size);
     for (int i = 0; i < 3; ++i) {
-        RectTransform* slot = make_rect(row->game_object(), "keys_" + std::to_string(i), kKeySlot);
-        place(slot->game_object(), {(i - 1) * 110.0f, 0.0f}, kKeySlot);
+        Image* slot = make_image(row->game_object(), "keys_" + std::to_string(i), kKeySlot, "panel_round", kKeyPlateColor);
+        slot->set_raycast_target(false);
+        place(slot->game_object(), {(i - 1) * kKeyPitch, 0.0f}, kKeySlot);
         // Child 0 the collected key, child 1 the empty slot.
-        icon(slot->game_object(), "key", "key", {0, 0}, kKeySlot);
-        icon(slot->game_object(), "empty", "circle", {0, 0}, kKeySlot * 0.7f, kEmptySlot);
+        icon(slot->game_object(), "key", "key", {0, 0}, kKeySlot * 0.82f);
+        icon(slot->game_object(), "empty", "key", {0, 0}, kKeySlot * 0.82f, kEmptySlot);
         // Shown at the return to the board, with the stored keys.
         slot->game_object().set_active(false);
         ui.keys.emplace_back(&slot->game_object());
     }
 }
 
-GameObject& side_button(GameObject& canvas, const char* name, const char* caption, const char* sprite, float y,
-                        const Color& color, std::function<void()> on_click) {
-    Button* btn = button(canvas, name, {}, {0, 0}, kSideButton, color, std::move(on_click));
-    pin(btn->game_object(), {1.0f, 1.0f}, {-kSideMargin, y}, kSideButton);
-    icon(btn->game_object(), "icon", sprite, {0.0f, 20.0f}, {100.0f, 100.0f});
-    label(btn->game_object(), "label", caption, {0.0f, -62.0f}, {170.0f, 50.0f}, 38.0f, kText, true);
+// A square button pinned by its own `corner` to that corner of the screen, `offset` from it, an
+// icon over its caption.
+GameObject& side_button(GameObject& canvas, const char* name, const char* caption, const char* sprite, Vec2 corner,
+                        Vec2 offset, Vec2 size, const Color& color, std::function<void()> on_click) {
+    Button* btn = button(canvas, name, {}, {0, 0}, size, color, std::move(on_click));
+    pin(btn->game_object(), corner, offset, size);
+    const float s = size.y;
+    icon(btn->game_object(), "icon", sprite, {0.0f, 0.11f * s}, Vec2(0.55f * s));
+    label(btn->game_object(), "label", caption, {0.0f, -0.345f * s}, {size.x - 10.0f, 0.28f * s}, 0.21f * s, kText,
+          true);
     return btn->game_object();
 }
 
 void build_side_buttons(GameObject& canvas, UIController& ui) {
     // The wheel and the card collection open with later parts of the meta-game; until then their
     // buttons follow their unlock rules and tell the player what is coming.
-    GameObject& wheel = side_button(canvas, "btn_lucky_wheel", "SPIN", "ring", kFirstRowY, kOrange,
-                                    [] { UIController::Notice("Coming soon", true); });
-    ui.txt_lucky_wheel_cd = label(wheel, "txt_lucky_wheel_cd", "FREE SPIN", {0.0f, -118.0f}, {220.0f, 70.0f}, 30.0f,
+    const Vec2 top_right{1.0f, 1.0f};
+    GameObject& wheel = side_button(canvas, "btn_lucky_wheel", "SPIN", "ring", top_right, {-kSideMargin, kFirstRowY},
+                                    kSideButton, kOrange, [] { UIController::Notice("Coming soon", true); });
+    // Under the button, clear of its caption: the countdown takes two lines.
+    ui.txt_lucky_wheel_cd = label(wheel, "txt_lucky_wheel_cd", "FREE SPIN", {0.0f, -126.0f}, {220.0f, 70.0f}, 30.0f,
                                   kText, true);
     wheel.set_active(false);
     ui.btn_lucky_wheel = &wheel;
 
-    GameObject& card = side_button(canvas, "btn_card", "CARDS", "star", kFirstRowY - 260.0f, kBlue,
-                                   [] { UIController::Notice("Coming soon", true); });
+    GameObject& card = side_button(canvas, "btn_card", "CARDS", "star", top_right, {-kSideMargin, kFirstRowY - 260.0f},
+                                   kSideButton, kBlue, [] { UIController::Notice("Coming soon", true); });
     card.set_active(false);
     ui.btn_card = &card;
 
     Ref<UIController> self(&ui);
-    GameObject& summon = side_button(canvas, "btn_summon", "SUMMON", "gem", kFirstRowY - 520.0f, kGreen, [self] {
-        if (UIController* c = self.get()) c->ShowSummon();
-    });
+    // Down by the buy buttons, in the grass between the board and the bundle row: the right
+    // column's third place would cover the gift at the end of the halfway line.
+    GameObject& summon = side_button(canvas, "btn_summon", "SUMMON", "gem", {1.0f, 0.0f}, kSummonFromBottomRight,
+                                     kSummonButton, kGreen, [self] {
+                                         if (UIController* c = self.get()) c->ShowSummon();
+                                     });
     Image* tag = make_image(summon, "new_summon", {110.0f, 56.0f}, "circle", kRed);
     tag->set_raycast_target(false);
-    place(tag->game_object(), {60.0f, 80.0f}, {110.0f, 56.0f});
+    place(tag->game_object(), {kSummonButton.x * 0.5f - 30.0f, kSummonButton.y * 0.5f - 10.0f}, {110.0f, 56.0f});
     label(tag->game_object(), "label", "NEW", {0, 0}, {100.0f, 48.0f}, 34.0f, kText, true);
     tag->game_object().set_active(false);
     summon.set_active(false);

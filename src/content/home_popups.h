@@ -18,7 +18,7 @@ namespace home_popups {
 inline constexpr int kBonusBoxes[] = {2, 3, 5, 3, 2};
 inline constexpr float kBonusSweepSeconds = 1.6f;
 inline constexpr int kStartNextY = -540;
-inline constexpr int kEndNextY = -330;
+inline constexpr int kEndNextY = -360;
 inline constexpr int kLuckyChests = 3;
 
 WinPopup* build_win_popup(zg::GameObject& layer, const GameData& data);

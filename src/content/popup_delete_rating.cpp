@@ -80,10 +80,10 @@ RatingPopup* build_rating_popup(GameObject& layer) {
     }
     Image* hand = icon(main, "hand", "hand", {2 * 155.0f + 40.0f, -60.0f}, {120.0f, 120.0f});
     popup->hand = &hand->game_object();
-    button(main, "btn_rate", "Rate", {0.0f, -250.0f}, {380.0f, 140.0f}, kGreen, [self] {
+    button(main, "btn_rate", "Rate", {0.0f, -190.0f}, {380.0f, 140.0f}, kGreen, [self] {
         if (RatingPopup* p = self.get()) p->RateUs();
     });
-    button(main, "btn_close", "Later", {0.0f, -390.0f}, {300.0f, 100.0f}, kGrey, [self] {
+    button(main, "btn_close", "Later", {0.0f, -350.0f}, {300.0f, 100.0f}, kGrey, [self] {
         if (RatingPopup* p = self.get()) p->Hide();
     });
     return popup;

@@ -17,14 +17,14 @@ const Vec2 kPanelSize{920.0f, 1150.0f};
 const Vec2 kChestSize{250.0f, 250.0f};
 const Vec2 kKeySize{110.0f, 110.0f};
 const Color kChestColor{0.62f, 0.38f, 0.18f, 1.0f};
-const Color kUsedKey{0.12f, 0.12f, 0.16f, 0.8f};
+const Color kUsedKey{0.22f, 0.23f, 0.30f, 1.0f};
 
 void build_key_slots(GameObject& main, LuckyBoxPopup& popup) {
     for (int i = 0; i < LuckyBoxPopup::kMaxKeys; ++i) {
         Image* key = icon(main, "arrayKeys_" + std::to_string(i), "key", {(i - 1) * 150.0f, 320.0f}, kKeySize);
-        // Child 0: the overlay that greys out a key already used.
-        Image* used = icon(key->game_object(), "used", "circle", {0, 0}, kKeySize, kUsedKey);
-        used->set_preserve_aspect(false);
+        // Child 0: a dark key drawn exactly over the gold one, so a used key reads as spent
+        // without any of the gold showing round its edges.
+        icon(key->game_object(), "used", "key", {0, 0}, kKeySize, kUsedKey);
         popup.arrayKeys.emplace_back(&key->game_object());
     }
 }

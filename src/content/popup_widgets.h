@@ -19,7 +19,8 @@ class Text;
 namespace popup_widgets {
 
 inline const zg::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-inline const zg::Color kPanel{0.10f, 0.12f, 0.20f, 0.95f};
+// Opaque: a popup over the board or over another popup must not let what is behind it show through.
+inline const zg::Color kPanel{0.10f, 0.12f, 0.20f, 1.0f};
 inline const zg::Color kInset{0.18f, 0.21f, 0.33f, 1.0f};
 inline const zg::Color kGreen{0.30f, 0.78f, 0.36f, 1.0f};
 inline const zg::Color kOrange{0.98f, 0.62f, 0.18f, 1.0f};

@@ -26,7 +26,9 @@ namespace {
 const Vec2 kPanelSize{940.0f, 1400.0f};
 const Vec2 kBonusSize{900.0f, 470.0f};
 const Vec2 kBoxSize{170.0f, 120.0f};
-const Vec2 kNextSize{440.0f, 140.0f};
+const Vec2 kNextSize{520.0f, 140.0f};
+// The bonus panel, and the "bonus collected" plate that takes its place once the video is seen.
+constexpr float kBonusY = -200.0f;
 constexpr float kFadeInSeconds = 0.5f;
 const Color kWinBackdrop{1.0f, 0.85f, 0.35f, 0.35f};
 const Color kLoseBackdrop{0.55f, 0.10f, 0.10f, 0.45f};
@@ -59,10 +61,12 @@ void build_result_heads(GameObject& main, WinPopup& popup) {
     GameObject& w = win->game_object();
     label(w, "title", "LEVEL COMPLETED!", {0.0f, 590.0f}, {860.0f, 120.0f}, 84.0f, kGold, true);
     for (int i = 0; i < 3; ++i)
-        icon(w, "star_" + std::to_string(i), "star", {(i - 1) * 170.0f, i == 1 ? 460.0f : 430.0f},
+        icon(w, "star_" + std::to_string(i), "star", {(i - 1) * 170.0f, i == 1 ? 440.0f : 415.0f},
              i == 1 ? Vec2(150.0f, 150.0f) : Vec2(120.0f, 120.0f));
-    icon(w, "gem_icon", "gem", {-160.0f, 120.0f}, {90.0f, 90.0f});
-    popup.txt_gem = label(w, "txt_gem", "0", {60.0f, 120.0f}, {320.0f, 90.0f}, 68.0f, kBlue, true);
+    // Lined up under the coins: icon over icon, the amount starting where theirs does.
+    icon(w, "gem_icon", "gem", {-170.0f, 130.0f}, {90.0f, 90.0f});
+    popup.txt_gem = label(w, "txt_gem", "0", {60.0f, 130.0f}, {340.0f, 90.0f}, 68.0f, kBlue, true);
+    popup.txt_gem->set_alignment(TextAlignment::MiddleLeft);
     popup.win_obj = &w;
 
     RectTransform* lose = make_rect(main, "lose_obj", kPanelSize);
@@ -85,7 +89,7 @@ void build_result_heads(GameObject& main, WinPopup& popup) {
 
 void build_bonus_panel(GameObject& main, WinPopup& popup) {
     Image* panel_image = make_image(main, "bonus", kBonusSize, "panel", kInset);
-    place(panel_image->game_object(), {0.0f, -150.0f}, kBonusSize);
+    place(panel_image->game_object(), {0.0f, kBonusY}, kBonusSize);
     GameObject& b = panel_image->game_object();
     popup.bonus = &b;
     popup.txt_x10 = label(b, "txt_x10", "Level Completed Bonus x10", {0.0f, 190.0f}, {860.0f, 64.0f}, 48.0f, kText, true);
@@ -108,7 +112,8 @@ void build_bonus_panel(GameObject& main, WinPopup& popup) {
         reward->RW = rw;
         boxes.emplace_back(reward);
     }
-    Image* pointer = icon(b, "arrow", "arrow", {0.0f, 135.0f}, {80.0f, 80.0f});
+    // Between the caption and the boxes, its point just over them.
+    Image* pointer = icon(b, "arrow", "arrow", {0.0f, 118.0f}, {70.0f, 70.0f});
     pointer->game_object().transform().set_local_euler_angles({0.0f, 0.0f, 180.0f});
     arrow = pointer->game_object().add_component<ArrowBonus>();
     arrow->boxes = boxes;
@@ -139,9 +144,10 @@ void build_next_buttons(GameObject& main, WinPopup& popup) {
     Button* btn = button(main, "btn_next", {}, {0.0f, static_cast<float>(home_popups::kStartNextY)}, kNextSize, kBlue,
                          next);
     // Child 0 is the icon shown with "Continue" and hidden with "No thanks".
-    Image* arrow = icon(btn->game_object(), "icon", "arrow", {160.0f, 0.0f}, {70.0f, 70.0f});
+    // Clear of the caption, which stays centred for "No thanks" when the icon is hidden.
+    Image* arrow = icon(btn->game_object(), "icon", "arrow", {200.0f, 0.0f}, {70.0f, 70.0f});
     arrow->game_object().transform().set_local_euler_angles({0.0f, 0.0f, -90.0f});
-    popup.txt_continue = label(btn->game_object(), "txt_continue", "Continue", {0.0f, 0.0f}, {280.0f, 110.0f}, 60.0f,
+    popup.txt_continue = label(btn->game_object(), "txt_continue", "Continue", {0.0f, 0.0f}, {300.0f, 110.0f}, 60.0f,
                                kText, true);
     popup.btn_next = &btn->game_object();
 
@@ -151,7 +157,7 @@ void build_next_buttons(GameObject& main, WinPopup& popup) {
 
     Image* taken = make_image(main, "i_next", {600.0f, 120.0f}, "panel", kInset);
     taken->set_raycast_target(false);
-    place(taken->game_object(), {0.0f, -150.0f}, {600.0f, 120.0f});
+    place(taken->game_object(), {0.0f, kBonusY}, {600.0f, 120.0f});
     icon(taken->game_object(), "star", "star", {-230.0f, 0.0f}, {90.0f, 90.0f});
     label(taken->game_object(), "label", "Bonus collected!", {50.0f, 0.0f}, {460.0f, 90.0f}, 52.0f, kGold, true);
     popup.i_next = &taken->game_object();
