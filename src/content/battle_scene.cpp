@@ -169,7 +169,7 @@ void build_buy_bar(GameObject& start_ui, LevelControl& lc) {
 
 void build_level_bar(GameObject& start_ui, LevelControl& lc) {
     GameObject& bar = make_stretched_rect(start_ui, "level_bar")->game_object();
-    lc.txt_level = label(bar, "txt_level", "LEVEL 1", {600, 90}, 72.0f, {0.5f, 1.0f}, {0, -kLevelCaptionFromTop});
+    lc.txt_level = label(bar, "txt_level", "LEVEL 1", {500, 90}, 72.0f, {0.5f, 1.0f}, {0, -kLevelCaptionFromTop});
 
     GameObject& checks = make_rect(bar, "level_checks", {kMarkPitch * kLevelMarkCount, kMarkSize.y})->game_object();
     checks.get_component<RectTransform>()->place({0.5f, 1.0f}, {0, -kLevelMarksFromTop}, {kMarkPitch * kLevelMarkCount, kMarkSize.y});
