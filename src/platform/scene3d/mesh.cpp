@@ -25,4 +25,14 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint16_t> indices)
     for (const auto& v : vertices_) bounds_radius_ = std::max(bounds_radius_, glm::length(v.position - bounds_center_));
 }
 
+void append_facing_triangle(const std::vector<MeshVertex>& vertices, std::vector<uint16_t>& indices, uint16_t a,
+                            uint16_t b, uint16_t c, float min_area) {
+    const Vec3& pa = vertices[a].position;
+    const Vec3 face = glm::cross(vertices[b].position - pa, vertices[c].position - pa);
+    if (glm::dot(face, face) < min_area) return;
+    const Vec3 n = vertices[a].normal + vertices[b].normal + vertices[c].normal;
+    if (glm::dot(face, n) < 0) std::swap(b, c);
+    indices.insert(indices.end(), {a, b, c});
+}
+
 }  // namespace zg

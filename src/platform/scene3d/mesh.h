@@ -41,4 +41,10 @@ private:
     float bounds_radius_ = 0;
 };
 
+// Appends triangle (a, b, c) of `vertices` to `indices`, wound so that its front faces the way its
+// vertices' normals point (the mesh builders' one rule). A triangle whose edge cross product has a
+// squared length under `min_area` (a sliver at a pole) is dropped.
+void append_facing_triangle(const std::vector<MeshVertex>& vertices, std::vector<uint16_t>& indices, uint16_t a,
+                            uint16_t b, uint16_t c, float min_area);
+
 }  // namespace zg

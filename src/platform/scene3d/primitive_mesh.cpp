@@ -20,16 +20,7 @@ public:
         vertices_.push_back({p, glm::normalize(n), {}});
         return static_cast<uint16_t>(vertices_.size() - 1);
     }
-    // Winds the triangle so that its front faces the way its normals point; triangles with no area
-    // (at a pole) are dropped.
-    void triangle(uint16_t a, uint16_t b, uint16_t c) {
-        const Vec3& pa = vertices_[a].position;
-        const Vec3 face = glm::cross(vertices_[b].position - pa, vertices_[c].position - pa);
-        if (glm::dot(face, face) < 1e-12f) return;
-        const Vec3 n = vertices_[a].normal + vertices_[b].normal + vertices_[c].normal;
-        if (glm::dot(face, n) < 0) std::swap(b, c);
-        indices_.insert(indices_.end(), {a, b, c});
-    }
+    void triangle(uint16_t a, uint16_t b, uint16_t c) { append_facing_triangle(vertices_, indices_, a, b, c, 1e-12f); }
     void quad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
         triangle(a, b, c);
         triangle(a, c, d);
