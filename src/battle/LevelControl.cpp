@@ -10,7 +10,7 @@
 #include "battle/Level.h"
 #include "battle/LevelBonus.h"
 #include "battle/Tutorial.h"
-#include "content/unit_templates.h"
+#include "battle/UnitTemplates.h"
 #include "core/pref_data.h"
 #include "core/saved_team.h"
 #include "framework/ObjectPool.h"
@@ -65,6 +65,7 @@ void show_result(bool won) {
 
 void LevelControl::awake() {
     instance = this;
+    BattleLink::instance = this;
     levelCount = level_data.level_count();
 }
 
@@ -72,10 +73,12 @@ void LevelControl::start() { start_sequence(IEStart()); }
 
 void LevelControl::on_destroy() {
     if (instance == this) instance = nullptr;
+    if (BattleLink::instance == this) BattleLink::instance = nullptr;
 }
 
 zg::Sequence LevelControl::IEStart() {
     instance = this;
+    BattleLink::instance = this;
     levelCount = level_data.level_count();
     if (!grid) grid = engine().find_component<GridSelection>();
     if (zg::Camera* cam = zg::Camera::main(engine())) {
@@ -353,6 +356,21 @@ zg::Sequence LevelControl::IEShowLose() {
 int32_t LevelControl::play_bonus_level_count() const { return PrefData(engine()).play_bonus_level_count(); }
 void LevelControl::set_play_bonus_level_count(int32_t v) { PrefData(engine()).set_play_bonus_level_count(v); }
 bool LevelControl::InBonusLevel() const { return LevelBonus::playing(); }
+
+void LevelControl::EndBonusLevel() {
+    if (LevelBonus* level = LevelBonus::instance.get()) level->game_object().set_active(false);
+}
+
+std::optional<BattleLink::BoardUnit> LevelControl::UnitOnBoard(const std::any& data) const {
+    Ally* const* given = std::any_cast<Ally*>(&data);
+    if (!given || !*given) return std::nullopt;
+    const Ally& ally = **given;
+    return BoardUnit{zg::Ref<zg::Component>(*given), ally.is_melee(), static_cast<int32_t>(ally.evolution)};
+}
+
+void LevelControl::DeleteUnit(zg::Component& unit) {
+    if (Ally* ally = dynamic_cast<Ally*>(&unit)) RemoveAlly(*ally);
+}
 
 int32_t LevelControl::CellIndex(const GameObject* cell) const {
     if (!cell || !grid) return -1;

@@ -18,6 +18,7 @@
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/sequence.h"
+#include "ui/BattleLink.h"
 
 class Ally;
 class Enemy;
@@ -33,14 +34,12 @@ class Prefab;
 class Text;
 }  // namespace zg
 
-class LevelControl : public zg::Component {
+// The popups and the home controller reach it as their BattleLink (bonus_price4 and bonus_price7,
+// the bundle multipliers, come from there).
+class LevelControl : public zg::Component, public BattleLink {
 public:
     static inline LevelControl* instance = nullptr;
     static inline int32_t levelCount = 0;
-
-    // Bundle multipliers.
-    static constexpr int64_t bonus_price4 = 48;
-    static constexpr int64_t bonus_price7 = 640;
 
     // Set with the scene.
     zg::Ref<zg::GameObject> start_ui;
@@ -96,7 +95,7 @@ public:
     int64_t humanPrice7() const { return price_human * bonus_price7; }
 
     // Level lifecycle.
-    void LoadLevel(int32_t level);
+    void LoadLevel(int32_t level) override;
     void GoBonusLevel();
     void ClearLevel();
     Ally* SpawnAlly(zg::GameObject& grid, ::evolution evolution, animal_type animalType, bool addToCached,
@@ -126,7 +125,7 @@ public:
 
     // Buying and the start of the fight.
     void UpdatePrice();
-    void UpdateButtonBuy();
+    void UpdateButtonBuy() override;
     void deactiveIfAllPositionFilled();
     void BuyAnimal();
     void BuyBow();
@@ -139,6 +138,22 @@ public:
     void AddAllyInBattle();
     void SpawnMultipleAlly(animal_type type, ::evolution e, int32_t count);
     void StartBattle();
+
+    // What the popups ask (BattleLink).
+    int64_t PriceAnimal() const override { return price_animal; }
+    int64_t PriceHuman() const override { return price_human; }
+    int64_t FightCoins() const override { return coin; }
+    void SetFightCoins(int64_t coins) override { coin = coins; }
+    int32_t CurrentLevel() const override { return cur_level; }
+    int32_t LevelCount() const override { return levelCount; }
+    int32_t StartedAt() const override { return start_at; }
+    int32_t TotalEnemyHp() const override { return total_enemy_hp; }
+    int32_t EndEnemyHp() const override { return end_enemy_hp; }
+    std::optional<BoardUnit> UnitOnBoard(const std::any& data) const override;
+    void DeleteUnit(zg::Component& unit) override;
+    bool BonusLevelPlaying() const override { return InBonusLevel(); }
+    int32_t BonusLevelsPlayed() const override { return play_bonus_level_count(); }
+    void EndBonusLevel() override;
 
     void awake() override;
     void start() override;

@@ -25,10 +25,12 @@ void Run_LevelController::awake() {
         return;
     }
     instance = this;
+    LevelRoad::instance = this;
 }
 
 void Run_LevelController::on_destroy() {
     if (instance == this) instance = nullptr;
+    if (LevelRoad::instance == this) LevelRoad::instance = nullptr;
 }
 
 void Run_LevelController::start() { start_sequence(IEStart()); }

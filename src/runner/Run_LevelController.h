@@ -7,16 +7,18 @@
 #include <cstdint>
 
 #include "platform/component.h"
+#include "ui/LevelRoad.h"
 
-class Run_LevelController : public zg::Component {
+// The result popups drive the road to the next level through it (LevelRoad).
+class Run_LevelController : public zg::Component, public LevelRoad {
 public:
     static inline Run_LevelController* instance = nullptr;
     // Survivors of the stand-in run.
     static constexpr int32_t kStandInSurvivors = 1;
 
-    void ReloadRun();
+    void ReloadRun() override;
     // Kept for the result popup's Next: the runner saves its squad before the next level.
-    void SavePref() {}
+    void SavePref() override {}
 
     void awake() override;
     void start() override;

@@ -1,7 +1,6 @@
 #include "ui/DeletePopup.h"
 
-#include "battle/Ally.h"
-#include "battle/LevelControl.h"
+#include "ui/BattleLink.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui/image.h"
@@ -12,14 +11,14 @@ using namespace zg;
 
 void DeletePopup::Show(const std::any& data) {
     Popup::Show(data);
-    Ally* const* given = std::any_cast<Ally*>(&data);
-    ally = given ? *given : nullptr;
-    Ally* unit = ally.get();
-    if (!unit) {
+    const BattleLink* battle = BattleLink::instance;
+    const std::optional<BattleLink::BoardUnit> unit = battle ? battle->UnitOnBoard(data) : std::nullopt;
+    ally = unit ? unit->unit : Ref<Component>();
+    if (!ally) {
         Hide();
         return;
     }
-    const std::vector<UnitPicture>& pictures = unit->is_melee() ? animals : humans;
+    const std::vector<UnitPicture>& pictures = unit->melee ? animals : humans;
     const size_t index = static_cast<size_t>(unit->evolution);
     Image* icon = img_icon.get();
     if (!icon || index >= pictures.size()) return;
@@ -31,8 +30,8 @@ void DeletePopup::Show(const std::any& data) {
 }
 
 void DeletePopup::Confirm() {
-    Ally* unit = ally.get();
-    if (unit && LevelControl::instance) LevelControl::instance->RemoveAlly(*unit);
-    ally = nullptr;
+    Component* unit = ally.get();
+    if (unit && BattleLink::instance) BattleLink::instance->DeleteUnit(*unit);
+    ally.reset();
     Hide();
 }

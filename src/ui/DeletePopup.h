@@ -7,10 +7,10 @@
 #include "platform/math.h"
 #include "platform/object.h"
 
-class Ally;
 namespace zg {
+class Component;
 class Image;
-}
+}  // namespace zg
 
 // A unit's picture as a popup shows it: an icon, its own size, and the caption drawn on it (the
 // evolution number), shown by the picture's label when it has one.
@@ -27,9 +27,10 @@ public:
     std::vector<UnitPicture> animals, humans;
     zg::Ref<zg::Image> img_icon;
 
-    zg::Ref<Ally> ally;
+    // The unit dropped on the zone.
+    zg::Ref<zg::Component> ally;
 
-    // `data` is an Ally* (the unit dropped on the zone).
+    // `data` is the unit as the battle hands it over (BattleLink::UnitOnBoard reads it).
     void Show(const std::any& data = {}) override;
     void Confirm();
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/LevelControl.h"
+#include "ui/BattleLink.h"
 #include "core/pref_data.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -65,8 +65,8 @@ int64_t LuckyBoxPopup::PriceStep(int64_t price) {
 }
 
 void LuckyBoxPopup::DealPrizes() {
-    const LevelControl* battle = LevelControl::instance;
-    const int64_t step = std::min(PriceStep(battle ? battle->price_animal : 0), PriceStep(battle ? battle->price_human : 0));
+    const BattleLink* battle = BattleLink::instance;
+    const int64_t step = std::min(PriceStep(battle ? battle->PriceAnimal() : 0), PriceStep(battle ? battle->PriceHuman() : 0));
     coin_rewards.clear();
     for (size_t i = 0; i < coinImg.size(); ++i)
         coin_rewards.push_back(CoinMath::Mul(step, engine().random().range(1, kMaxPrizeFactor + 1)));

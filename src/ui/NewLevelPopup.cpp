@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/LevelControl.h"
+#include "ui/BattleLink.h"
 #include "core/animal_level_data.h"
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
@@ -67,8 +67,8 @@ void NewLevelPopup::Show(const std::any& data) {
 
 Sequence NewLevelPopup::IEShowAddCoin() {
     co_await wait_seconds(kCoinLabelDelay);
-    const LevelControl* battle = LevelControl::instance;
-    const int64_t dearer = battle ? std::max(battle->price_animal, battle->price_human) : 0;
+    const BattleLink* battle = BattleLink::instance;
+    const int64_t dearer = battle ? std::max(battle->PriceAnimal(), battle->PriceHuman()) : 0;
     // 64-bit and held at the top: late prices times four pass 32 bits.
     coin_add_video = Utils::GetNumberAround(CoinMath::Mul(kVideoPriceFactor, dearer));
     set_text(txt_add_coin, Utils::GetNumberAroundString(coin_add_video));
@@ -84,7 +84,7 @@ void NewLevelPopup::ShowAddCoin() {
             const int64_t amount = popup->coin_add_video;
             Text* label = popup->txt_add_coin.get();
             HomeRewards::GrantCoins(popup->engine(), amount, label ? &label->game_object() : nullptr);
-            if (LevelControl* battle = LevelControl::instance) battle->UpdateButtonBuy();
+            if (BattleLink* battle = BattleLink::instance) battle->UpdateButtonBuy();
             MirekXBRINDLE::Instance().LogResource(HomeRewards::LevelNumber(popup->engine()), FlowType::Source,
                                                   "add_coin_new_ally", "add_coin_new_ally", "coin", amount);
         },

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/LevelControl.h"
+#include "ui/BattleLink.h"
 #include "core/pref_data.h"
 #include "framework/Popup.h"
 #include "platform/engine.h"
@@ -106,12 +106,12 @@ void UIController::ReloadLevel() {
 
 void UIController::UpdateAddCoinText() {
     const int32_t level = HomeRewards::LevelNumber(engine());
-    const LevelControl* battle = LevelControl::instance;
-    const int64_t dearer = battle ? std::max(battle->price_animal, battle->price_human) : 0;
+    const BattleLink* battle = BattleLink::instance;
+    const int64_t dearer = battle ? std::max(battle->PriceAnimal(), battle->PriceHuman()) : 0;
     // 64-bit and held at the top: a late level's price times 640 times 2 is far past 32 bits.
     int64_t amount = dearer;
-    if (level >= kBundle7FromLevel) amount = CoinMath::Mul(dearer, LevelControl::bonus_price7);
-    else if (level >= kBundle4FromLevel) amount = CoinMath::Mul(dearer, LevelControl::bonus_price4);
+    if (level >= kBundle7FromLevel) amount = CoinMath::Mul(dearer, BattleLink::bonus_price7);
+    else if (level >= kBundle4FromLevel) amount = CoinMath::Mul(dearer, BattleLink::bonus_price4);
     coin_add_video = CoinMath::Mul(2, amount);
     if (Text* label = txt_add_coin.get()) label->set_text("+" + Utils::GetNumberAroundString(coin_add_video));
 }
@@ -126,7 +126,7 @@ void UIController::ShowAddCoin() {
             const int64_t amount = ui->coin_add_video;
             Text* label = ui->txt_add_coin.get();
             HomeRewards::GrantCoins(ui->engine(), amount, label ? &label->game_object() : nullptr);
-            if (LevelControl* battle = LevelControl::instance) battle->UpdateButtonBuy();
+            if (BattleLink* battle = BattleLink::instance) battle->UpdateButtonBuy();
             MirekXBRINDLE::Instance().LogResource(HomeRewards::LevelNumber(ui->engine()), FlowType::Source,
                                                   "add_coin_home", "add_coin_home", "coin", amount);
         },

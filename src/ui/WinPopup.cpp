@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/LevelBonus.h"
-#include "battle/LevelControl.h"
 #include "core/level_data.h"
 #include "core/pref_data.h"
 #include "framework/SoundControl.h"
@@ -16,12 +14,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "runner/Run_LevelController.h"
 #include "services/AdsAdapter.h"
 #include "services/MirekXBRINDLE.h"
+#include "ui/BattleLink.h"
 #include "ui/BonusRW.h"
 #include "ui/CoinMath.h"
 #include "ui/HomeRewards.h"
+#include "ui/LevelRoad.h"
 #include "ui/PanelGem.h"
 #include "ui/PanelMoney.h"
 #include "ui/RatingPopup.h"
@@ -53,7 +52,7 @@ int32_t losing_streak() {
     return s;
 }
 
-bool bonus_level_playing() { return LevelBonus::playing(); }
+bool bonus_level_playing() { return BattleLink::instance && BattleLink::instance->BonusLevelPlaying(); }
 
 }  // namespace
 
@@ -109,11 +108,11 @@ void WinPopup::Show(const std::any& data) {
     set_active(btn_next_lose_lv3, false);
 
     PrefData pref(engine());
-    LevelControl* battle = LevelControl::instance;
+    BattleLink* battle = BattleLink::instance;
     int64_t fight_coins = 0;
     if (battle) {
-        battle->coin = Utils::GetNumberAround(battle->coin);
-        fight_coins = battle->coin;
+        battle->SetFightCoins(Utils::GetNumberAround(battle->FightCoins()));
+        fight_coins = battle->FightCoins();
     }
 
     const bool* win_flag = std::any_cast<bool>(&data);
@@ -123,18 +122,18 @@ void WinPopup::Show(const std::any& data) {
 
     const int32_t L = HomeRewards::LevelNumber(engine());
     const std::string level_text = std::to_string(L);
-    const int32_t duration = static_cast<int32_t>(engine().time().game_time) - (battle ? battle->start_at : 0);
+    const int32_t duration = static_cast<int32_t>(engine().time().game_time) - (battle ? battle->StartedAt() : 0);
     MirekXBRINDLE::Instance().LogLevel(L, duration, isWin ? LevelStatus::Pass : LevelStatus::Fail);
 
     set_active(fade_win, isWin);
     set_active(fade_lose, !isWin);
     if (isWin) {
-        set_text(txt_gem, std::to_string(LevelGem(battle ? battle->cur_level - 1 : -1)));
+        set_text(txt_gem, std::to_string(LevelGem(battle ? battle->CurrentLevel() - 1 : -1)));
     } else {
         // A level without enemy hit points (nothing to destroy) reads as fully destroyed.
         float p = 1.0f;
-        if (battle && battle->total_enemy_hp > 0)
-            p = 1.0f - static_cast<float>(battle->end_enemy_hp) / static_cast<float>(battle->total_enemy_hp);
+        if (battle && battle->TotalEnemyHp() > 0)
+            p = 1.0f - static_cast<float>(battle->EndEnemyHp()) / static_cast<float>(battle->TotalEnemyHp());
         p = std::clamp(p, 0.0f, 1.0f);
         set_text(txt_enemy_hp_percent, std::to_string(static_cast<int32_t>(p * 100.0f)) + "%");
         if (Image* fill = img_enemy_hp_percent.get()) fill->set_fill_amount(p);
@@ -152,7 +151,7 @@ void WinPopup::Show(const std::any& data) {
     } else {
         AdsAdapter::LogAFAndFB("level_completed", "level", level_text);
     }
-    if (bonus_level_playing() && battle) x10Coin += BonusLevelAddition(battle->play_bonus_level_count());
+    if (bonus_level_playing() && battle) x10Coin += BonusLevelAddition(battle->BonusLevelsPlayed());
 
     coin = CoinMath::Truncate(x10Coin * static_cast<float>(fight_coins));
 
@@ -232,8 +231,8 @@ void WinPopup::GetBonus() {
 void WinPopup::Next() {
     if (getcoin) return;
     getcoin = true;
-    const LevelControl* battle = LevelControl::instance;
-    const int64_t fight_coins = battle ? battle->coin : 0;
+    const BattleLink* battle = BattleLink::instance;
+    const int64_t fight_coins = battle ? battle->FightCoins() : 0;
     UIController::Notice(("+" + Utils::GetNumberAroundString(fight_coins) + " coin").c_str(), true);
     UIController* ui = UIController::instace;
     if (PanelMoney* money = ui ? ui->panelMoney.get() : nullptr) {
@@ -246,7 +245,7 @@ void WinPopup::Next() {
     const bool won = isWin;
     if (won) {
         PrefData pref(engine());
-        const int32_t total = CoinMath::AddGem(pref.gem(), LevelGem(battle ? battle->cur_level - 1 : -1));
+        const int32_t total = CoinMath::AddGem(pref.gem(), LevelGem(battle ? battle->CurrentLevel() - 1 : -1));
         pref.set_gem(total);
         if (PanelGem* gems = ui ? ui->panelGem.get() : nullptr) {
             gems->CountCoin(total);
@@ -263,11 +262,12 @@ Sequence WinPopup::IENext(bool win) {
     if (win && !bonus_level) {
         int32_t next = pref.level_unlock() + 1;
         // The last level repeats once reached.
-        if (LevelControl::levelCount > 0 && next >= LevelControl::levelCount) next = LevelControl::levelCount - 1;
+        const int32_t levels = BattleLink::instance ? BattleLink::instance->LevelCount() : 0;
+        if (levels > 0 && next >= levels) next = levels - 1;
         pref.set_level_unlock(next);
     }
     if (bonus_level)
-        if (LevelBonus* level = LevelBonus::instance.get()) level->game_object().set_active(false);
+        if (BattleLink* battle = BattleLink::instance) battle->EndBonusLevel();
     const int32_t L = HomeRewards::LevelNumber(engine());
     if (L < kBonusOfferFromLevel || win) {
         Reload();
@@ -280,7 +280,7 @@ Sequence WinPopup::IENext(bool win) {
 }
 
 void WinPopup::Reload() {
-    if (Run_LevelController* run = Run_LevelController::instance) run->SavePref();
-    if (LevelControl* battle = LevelControl::instance) battle->LoadLevel(PrefData(engine()).level_unlock());
-    if (Run_LevelController* run = Run_LevelController::instance) run->ReloadRun();
+    if (LevelRoad* road = LevelRoad::instance) road->SavePref();
+    if (BattleLink* battle = BattleLink::instance) battle->LoadLevel(PrefData(engine()).level_unlock());
+    if (LevelRoad* road = LevelRoad::instance) road->ReloadRun();
 }

@@ -64,15 +64,19 @@ protected:
         }
         ASSERT_NE(ui, nullptr);
         LevelControl::instance = battle;
+        BattleLink::instance = battle;
         battle->level_data = data.content.level_data;
         LevelControl::levelCount = kLevels;
         Run_LevelController::instance = run;
+        LevelRoad::instance = run;
         steps(5);  // panels read the store, analytics comes up, the first video loads
         ASSERT_TRUE(AdsAdapter::instance && AdsAdapter::instance->rewardedAd);
     }
     void TearDown() override {
         LevelControl::instance = nullptr;
+        BattleLink::instance = nullptr;
         Run_LevelController::instance = nullptr;
+        LevelRoad::instance = nullptr;
         reset_run_state();
     }
     static void reset_run_state() {

@@ -1,1 +1,0 @@
-// Keeps the render library non-empty while its sources are still being filled.

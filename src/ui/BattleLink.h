@@ -1,0 +1,60 @@
+#pragma once
+// What the popups and the home controller ask of the battle level being played. The battle sits
+// above the interface layer, so it is reached here the way the game's controllers reach one
+// another, through one static instance, without ui/ depending on battle/: LevelControl fills the
+// instance in while it lives. With no level in the scene (a popup shown on its own) the instance
+// is empty and the popup does without.
+#include <any>
+#include <cstdint>
+#include <optional>
+
+#include "platform/object.h"
+
+namespace zg {
+class Component;
+}
+
+class BattleLink {
+public:
+    static inline BattleLink* instance = nullptr;
+
+    // Bundle multipliers of the buy buttons.
+    static constexpr int64_t bonus_price4 = 48;
+    static constexpr int64_t bonus_price7 = 640;
+
+    // A unit on the board as a popup shows it.
+    struct BoardUnit {
+        zg::Ref<zg::Component> unit;
+        bool melee = true;
+        int32_t evolution = 0;  // index, e1 = 0
+    };
+
+    // Prices of the next melee and ranged unit.
+    virtual int64_t PriceAnimal() const = 0;
+    virtual int64_t PriceHuman() const = 0;
+    // Coins the fight on show has earned.
+    virtual int64_t FightCoins() const = 0;
+    virtual void SetFightCoins(int64_t coins) = 0;
+    // The level on show, counted from 1, and how many levels there are.
+    virtual int32_t CurrentLevel() const = 0;
+    virtual int32_t LevelCount() const = 0;
+    // The fight's figures for its result: when it started (whole game seconds), and the enemy
+    // army's hit points at its start and at its end.
+    virtual int32_t StartedAt() const = 0;
+    virtual int32_t TotalEnemyHp() const = 0;
+    virtual int32_t EndEnemyHp() const = 0;
+    virtual void LoadLevel(int32_t level) = 0;
+    // Refreshes the buy buttons after coins or gems changed.
+    virtual void UpdateButtonBuy() = 0;
+    // The unit the battle handed a popup (a drop on the bin), or nothing when `data` holds none.
+    virtual std::optional<BoardUnit> UnitOnBoard(const std::any& data) const = 0;
+    // The player deletes a unit from the board.
+    virtual void DeleteUnit(zg::Component& unit) = 0;
+    // A bonus level is being played; ending it takes its board away.
+    virtual bool BonusLevelPlaying() const = 0;
+    virtual int32_t BonusLevelsPlayed() const = 0;
+    virtual void EndBonusLevel() = 0;
+
+protected:
+    ~BattleLink() = default;
+};
