@@ -9,6 +9,7 @@
 #include "battle/unit_fight.h"
 #include "framework/SoundControl.h"
 #include "framework/Vibration.h"
+#include "framework/ref_helpers.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/anim/particle_effect.h"
@@ -25,9 +26,6 @@ constexpr float kSpecialScale = 0.8f;
 constexpr float kSpecialDelay = 2.0f;
 constexpr float kSpecialSeconds = 1.0f;
 
-void play(const zg::Ref<zg::ParticleEffect>& p) {
-    if (zg::ParticleEffect* e = p.get()) e->play();
-}
 }  // namespace
 
 void Ally::awake() {

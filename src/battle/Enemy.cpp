@@ -12,6 +12,7 @@
 #include "battle/unit_fight.h"
 #include "core/pref_data.h"
 #include "framework/SoundControl.h"
+#include "framework/ref_helpers.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/anim/particle_effect.h"
@@ -37,10 +38,6 @@ constexpr float kKeyDropScale = 2.0f, kKeyDropHeight = 1.0f;
 constexpr float kKeyJumpReach = 5.0f, kKeyJumpHeight = 2.0f, kKeyJumpSeconds = 2.0f;
 constexpr float kKeyRestSeconds = 1.0f, kKeyFlySeconds = 2.0f, kKeyFlyScale = 0.2f, kKeySlotPause = 0.2f;
 constexpr int32_t kKeysHeld = 3;
-
-void play(const zg::Ref<zg::ParticleEffect>& p) {
-    if (zg::ParticleEffect* e = p.get()) e->play();
-}
 
 int64_t add_saturating(int64_t a, int64_t b) {
     if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();

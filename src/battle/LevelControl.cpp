@@ -16,6 +16,7 @@
 #include "framework/ObjectPool.h"
 #include "framework/Pool.h"
 #include "framework/SoundControl.h"
+#include "framework/ref_helpers.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -32,10 +33,6 @@
 using zg::GameObject;
 
 namespace {
-
-void set_active(const zg::Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->set_active(on);
-}
 
 // Shows the first child of `parent` and hides the others; shows them all with `all`.
 void show_children(GameObject* parent, bool all) {

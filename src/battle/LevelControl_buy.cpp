@@ -13,6 +13,7 @@
 #include "battle/unit_price.h"
 #include "core/pref_data.h"
 #include "framework/SoundControl.h"
+#include "framework/ref_helpers.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -33,12 +34,6 @@ constexpr const char* kNotEnoughMoney = "Not enough money";
 constexpr const char* kNotEnoughGem = "Not enough gem";
 constexpr const char* kLackOfSpace = "Lack of space";
 constexpr const char* kWatchFailed = "Watch failed, try again!";
-
-void set_active(const zg::Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->set_active(on);
-}
-
-bool shown(const zg::Ref<GameObject>& o) { return o && o->active_in_hierarchy(); }
 
 void notice(const char* text) { UIController::Notice(text, false); }
 
