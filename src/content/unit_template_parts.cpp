@@ -9,6 +9,7 @@
 #include "battle/CoinLabelAnchor.h"
 #include "battle/Enemy.h"
 #include "battle/HpFill.h"
+#include "battle/KeyFlight.h"
 #include "battle/LaserBeam.h"
 #include "framework/ScrollTexture.h"
 #include "platform/anim/animator.h"
@@ -201,6 +202,7 @@ void add_key(zg::GameObject& root, Enemy& enemy, float height) {
     zg::GameObject* key = child(root, "key_drop", {0.0f, height + 0.75f, 0.0f});
     key->transform().set_local_scale({0.18f, 0.3f, 0.06f});
     key->add_component<zg::MeshRenderer>(zg::PrimitiveShape::Box, zg::Color{1.0f, 0.8f, 0.15f, 1.0f});
+    key->add_component<KeyFlight>();
     key->set_active(false);
     enemy.key_drop = key;
 }
