@@ -54,7 +54,8 @@ zg::Sequence KeyFlight::IEDrop() {
     jump_from_ = start;
     jump_to_ = start + zg::Vec3(kJumpReach * ring * std::cos(angle), 0.0f, kJumpReach * z);
 
-    // The jump is a tween of the key, so it ends in the frame this wait does.
+    // The jump, a tween of the key: made in this frame, it writes its last point in the frame
+    // the wait ends. Then the rest where it landed.
     const zg::Ref<KeyFlight> self(this);
     tweens
         .value<float>(
@@ -69,6 +70,7 @@ zg::Sequence KeyFlight::IEDrop() {
 
     // A full key panel leaves the key where it landed.
     if (PrefData(engine()).key_count() >= kKeysHeld) co_return;
+    // The flight to the slot, shrinking, and a short stop there before the slot shows the key.
     const zg::Vec3 goal = SlotPoint();
     tweens.scale(key, kFlyScale, kFlySeconds).set_ease(zg::Ease::Linear);
     tweens.move(key, goal, kFlySeconds).set_ease(zg::Ease::Linear);

@@ -5,9 +5,9 @@
 // the slot and goes away.
 //
 // The key's own component, not the enemy's: a sequence ends with its owner's object, and the
-// key outlives its enemy at the scene root. Deactivating or destroying the key ends the way
-// (its enemy does either when it is handed out again or goes); the key's tweens, which move it,
-// end with kill(key) as every tween of an object does.
+// key outlives its enemy at the scene root. Deactivating or destroying the key ends the way (its
+// enemy does so when it goes back to its pool, is handed out again or is destroyed); the tweens
+// that move the key end with kill(key), as every tween of an object does.
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/sequence.h"

@@ -36,6 +36,7 @@ void add_ally_throws(zg::GameObject& root, Ally& ally, evolution e);
 void add_enemy_throws(zg::GameObject& root, Enemy& enemy, evolution e);
 // The beam, from the tip of the held emitter.
 void add_beam(zg::GameObject& root, Ally& ally, const zg::CharacterLook& look);  // after add_figure
+// The key an enemy may carry, hidden, with the KeyFlight that takes it to its slot once dropped.
 void add_key(zg::GameObject& root, Enemy& enemy, float height);
 void add_coin_labels(zg::GameObject& root, Enemy& enemy, float height);
 
