@@ -48,8 +48,8 @@ zg::Sequence Ally::IESetAnimSpeed() {
     if (zg::Animator* a = anim.get()) a->set_speed(anim_speed);
 }
 
-void Ally::SetData(const unit_stats& data, bool /*is_merge*/, bool fromBtnBuy) {
-    if (fromBtnBuy) play(par_appear);
+void Ally::SetData(const unit_stats& data, AllyDataOptions options) {
+    if (options.from_btn_buy) play(par_appear);
     play(par_buff);
     hp = data.hp;
     // A reused object must not carry the last fight's hit points (the fight start sets them too).
@@ -143,7 +143,8 @@ zg::Sequence Ally::IEThrowing(bool laser) {
         if (ArrowAlly* arrow = next.get()) arrow->SetMove(true, from->transform().position(), t, damage, throw_speed);
         if (t) Face(t->transform().position());
     };
-    return unit_fight::ThrowLoop<Enemy>(*this, nearest, foes_left, launch, laser, true);
+    return unit_fight::ThrowLoop<Enemy>(*this, nearest, foes_left, launch,
+                                        {.laser = laser, .clear_line_when_gone = true});
 }
 
 void Ally::TakeDamage(int32_t dmg, bool /*byArrow*/) {

@@ -153,7 +153,8 @@ zg::Sequence Enemy::IEThrowing() {
         if (t) Face(t->transform().position());
     };
     // Unlike an ally, an enemy left with no target leaves the aiming line as it is.
-    return unit_fight::ThrowLoop<Ally>(*this, nearest, foes_left, launch, false, false);
+    return unit_fight::ThrowLoop<Ally>(*this, nearest, foes_left, launch,
+                                       {.laser = false, .clear_line_when_gone = false});
 }
 
 int64_t Enemy::CoinForHit(int32_t dmg) const {

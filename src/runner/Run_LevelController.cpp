@@ -53,7 +53,7 @@ void Run_LevelController::ReloadRun() {
     std::vector<zg::GameObject*> free_cells = battle->GetGridAvailable();
     bool placed = false;
     for (size_t i = 0; i < free_cells.size() && i < static_cast<size_t>(kStandInSurvivors); ++i) {
-        Ally* ally = battle->SpawnAlly(*free_cells[i], evolution::e1, animal_type::human, false, false, false);
+        Ally* ally = battle->SpawnAlly(*free_cells[i], evolution::e1, animal_type::human, {.add_to_cached = false});
         if (!ally) continue;
         battle->AddTeam(*ally);
         placed = true;
