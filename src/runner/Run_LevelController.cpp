@@ -14,7 +14,7 @@
 #include "ui/UIController.h"
 
 namespace {
-// The runner is built five frames after the scene, once the battle has loaded its level.
+// The first run starts five frames after the scene, once the battle has loaded its level.
 constexpr int kFramesBeforeFirstRun = 5;
 constexpr float kCameraReturnSeconds = 1.0f;
 }  // namespace
