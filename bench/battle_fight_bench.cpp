@@ -90,7 +90,7 @@ struct FightScene {
         lc->stop_all_sequences();
         for (size_t i = 0; i < allies.size(); ++i) {
             allies[i]->transform().set_position(ally_places[i].at);
-            allies[i]->SetData(ally_places[i].data, false, false);
+            allies[i]->SetData(ally_places[i].data);
         }
         for (size_t i = 0; i < enemies.size(); ++i) {
             enemies[i]->transform().set_position(enemy_places[i].at);

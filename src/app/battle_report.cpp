@@ -10,6 +10,7 @@
 #include "core/board_size.h"
 #include "core/pref_data.h"
 #include "framework/Pool.h"
+#include "framework/ref_helpers.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "ui/DeletePopup.h"
@@ -39,8 +40,6 @@ const char* status_name(winstatus s) {
     }
     return "?";
 }
-
-bool shown(const Ref<GameObject>& o) { return o && o->active_in_hierarchy(); }
 
 // Every unit object the pools have handed out for this level, the fallen ones included (they
 // stay on the board until the next level).

@@ -1,12 +1,12 @@
 #pragma once
-// A small stand-in scene until the game's own scenes exist, so the automation reaches real
-// scene objects and controls by name and the window has something to show: a 1080 x 1920 canvas
+// The engine's demo scene, run by `--demo` and by every session started without the game's
+// content (as many tests start theirs): real scene objects and controls the automation reaches
+// by name, and something for the window to show without the game. A 1080 x 1920 canvas
 // with a title, a panel, a start button ("btn_start": each click adds one to the stored counter
 // "demo_taps", shows it on the label "lbl_taps" and clicks), a hidden button ("btn_hidden") and a
 // locked one ("btn_locked"); and a lit 3D stage seen by the main camera: a ground plane, a box
 // spun every frame ("Spinner"), a beacon whose lamp a timed sequence blinks every half second and
-// three bobbing shapes. Its state is reported under "demo". Delete this pair of files when the
-// game arrives.
+// three bobbing shapes. Its state is reported under "demo".
 #include "platform/math.h"
 
 namespace zg {

@@ -9,6 +9,7 @@
 #include "battle/unit_fight.h"
 #include "framework/SoundControl.h"
 #include "framework/Vibration.h"
+#include "framework/ref_helpers.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/anim/particle_effect.h"
@@ -25,9 +26,6 @@ constexpr float kSpecialScale = 0.8f;
 constexpr float kSpecialDelay = 2.0f;
 constexpr float kSpecialSeconds = 1.0f;
 
-void play(const zg::Ref<zg::ParticleEffect>& p) {
-    if (zg::ParticleEffect* e = p.get()) e->play();
-}
 }  // namespace
 
 void Ally::awake() {
@@ -50,8 +48,8 @@ zg::Sequence Ally::IESetAnimSpeed() {
     if (zg::Animator* a = anim.get()) a->set_speed(anim_speed);
 }
 
-void Ally::SetData(const unit_stats& data, bool /*is_merge*/, bool fromBtnBuy) {
-    if (fromBtnBuy) play(par_appear);
+void Ally::SetData(const unit_stats& data, AllyDataOptions options) {
+    if (options.from_btn_buy) play(par_appear);
     play(par_buff);
     hp = data.hp;
     // A reused object must not carry the last fight's hit points (the fight start sets them too).
@@ -145,7 +143,8 @@ zg::Sequence Ally::IEThrowing(bool laser) {
         if (ArrowAlly* arrow = next.get()) arrow->SetMove(true, from->transform().position(), t, damage, throw_speed);
         if (t) Face(t->transform().position());
     };
-    return unit_fight::ThrowLoop<Enemy>(*this, nearest, foes_left, launch, laser, true);
+    return unit_fight::ThrowLoop<Enemy>(*this, nearest, foes_left, launch,
+                                        {.laser = laser, .clear_line_when_gone = true});
 }
 
 void Ally::TakeDamage(int32_t dmg, bool /*byArrow*/) {

@@ -17,6 +17,12 @@ namespace zg {
 class Outline;
 }
 
+// What Ally::SetData is told of the placement.
+struct AllyDataOptions {
+    bool is_merge = false;      // the unit a merge makes
+    bool from_btn_buy = false;  // bought or otherwise added to the team: the appear effect plays
+};
+
 class Ally : public BattleUnit {
 public:
     // The ally being dragged, or none.
@@ -38,7 +44,7 @@ public:
     zg::Ref<Enemy> enemy_attack_to;
     zg::SequenceHandle ieAttacking;
 
-    void SetData(const unit_stats& data, bool is_merge, bool fromBtnBuy);
+    void SetData(const unit_stats& data, AllyDataOptions options = {});
     void StartAttack();
     void TakeDamage(int32_t damage, bool byArrow);
     void TakeDamageByArrow(int32_t damage, const zg::Vec3& pos);

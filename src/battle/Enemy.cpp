@@ -1,17 +1,18 @@
 #include "battle/Enemy.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "battle/Ally.h"
 #include "battle/ArrowEnemy.h"
 #include "battle/HpFill.h"
+#include "battle/KeyFlight.h"
 #include "battle/LevelBonus.h"
 #include "battle/LevelControl.h"
 #include "battle/unit_fight.h"
 #include "core/pref_data.h"
 #include "framework/SoundControl.h"
+#include "framework/ref_helpers.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/anim/particle_effect.h"
@@ -19,9 +20,7 @@
 #include "platform/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/random.h"
-#include "platform/scene3d/camera.h"
 #include "platform/tween/tween_manager.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/BonusLevelPopup.h"
@@ -33,29 +32,10 @@ namespace {
 constexpr float kThrowSpeed = 200.0f;
 constexpr float kLabelStartScale = 0.01f, kLabelEndScale = 0.015f;
 constexpr float kLabelGrowSeconds = 0.5f, kLabelRiseSeconds = 1.0f, kLabelShrinkSeconds = 0.5f;
-constexpr float kKeyDropScale = 2.0f, kKeyDropHeight = 1.0f;
-constexpr float kKeyJumpReach = 5.0f, kKeyJumpHeight = 2.0f, kKeyJumpSeconds = 2.0f;
-constexpr float kKeyRestSeconds = 1.0f, kKeyFlySeconds = 2.0f, kKeyFlyScale = 0.2f, kKeySlotPause = 0.2f;
-constexpr int32_t kKeysHeld = 3;
-
-void play(const zg::Ref<zg::ParticleEffect>& p) {
-    if (zg::ParticleEffect* e = p.get()) e->play();
-}
 
 int64_t add_saturating(int64_t a, int64_t b) {
     if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
     return a + b;
-}
-
-// Where a home-screen control sits in the world, at `depth` in front of the camera (the key flies
-// from the board to the key slot on the screen).
-zg::Vec3 ui_point_in_world(const zg::GameObject& slot, const zg::Engine& engine, float depth) {
-    const zg::RectTransform* rect = slot.get_component<zg::RectTransform>();
-    const zg::Canvas* canvas = zg::root_canvas_of(slot);
-    const zg::Camera* cam = zg::Camera::main(engine);
-    if (!rect || !canvas || !cam) return slot.transform().position();
-    const zg::Vec2 screen = canvas->canvas_to_screen(rect->canvas_pivot_position());
-    return cam->screen_to_world_point({screen.x, screen.y, depth});
 }
 }  // namespace
 
@@ -116,6 +96,8 @@ void Enemy::SetData(const unit_stats& data) {
     for (const auto& t : throw_objects)
         if (ArrowEnemy* arrow = t.get()) arrow->Return();
     if (zg::GameObject* key = key_drop.get()) {
+        // A key still on its way ends it: its tweens with the kill, its KeyFlight with the
+        // deactivation.
         engine().tweens().kill(key);
         key->set_active(false);
         key->set_parent(&game_object(), false);
@@ -171,7 +153,8 @@ zg::Sequence Enemy::IEThrowing() {
         if (t) Face(t->transform().position());
     };
     // Unlike an ally, an enemy left with no target leaves the aiming line as it is.
-    return unit_fight::ThrowLoop<Ally>(*this, nearest, foes_left, launch, false, false);
+    return unit_fight::ThrowLoop<Ally>(*this, nearest, foes_left, launch,
+                                       {.laser = false, .clear_line_when_gone = false});
 }
 
 int64_t Enemy::CoinForHit(int32_t dmg) const {
@@ -279,67 +262,9 @@ void Enemy::Dead() {
 void Enemy::DropKey() {
     zg::GameObject* key = key_drop.get();
     if (!key || !key->active_self() || key->parent() != &game_object()) return;
-    key->set_parent(nullptr, true);
-    key->transform().set_local_scale(zg::Vec3(kKeyDropScale));
-    zg::Vec3 start = key->transform().position();
-    start.y = kKeyDropHeight;
-    key->transform().set_position(start);
-    if (UIController* ui = UIController::instace) ui->AddKeyData();
-
-    // A random point on the unit sphere; the key lands 5 times its x and z away.
-    zg::Random& rnd = engine().random();
-    const float z = rnd.range(-1.0f, 1.0f);
-    const float angle = rnd.range(0.0f, 6.2831853f);
-    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
-    const zg::Vec3 land = start + zg::Vec3(kKeyJumpReach * ring * std::cos(angle), 0.0f, kKeyJumpReach * z);
-
-    zg::Ref<zg::GameObject> k(key);
-    zg::TweenManager& tweens = engine().tweens();
-    // One jump: along the line to the landing point, on a parabola of the jump height.
-    struct Jump {
-        zg::Vec3 from, to;
-    };
-    auto jump = std::make_shared<Jump>(Jump{start, land});
-    tweens
-        .value<float>(
-            key, [] { return 0.0f; },
-            [k, jump](const float& t) {
-                if (zg::GameObject* o = k.get())
-                    o->transform().set_position(glm::mix(jump->from, jump->to, t) +
-                                                zg::Vec3(0.0f, 4.0f * kKeyJumpHeight * t * (1.0f - t), 0.0f));
-            },
-            1.0f, kKeyJumpSeconds)
-        .set_ease(zg::Ease::Linear)
-        .on_complete([k] {
-            zg::GameObject* o = k.get();
-            if (!o) return;
-            o->engine().tweens().delayed_call(kKeyRestSeconds, [k] {
-                zg::GameObject* key_obj = k.get();
-                if (!key_obj) return;
-                zg::Engine& e = key_obj->engine();
-                // A full key panel leaves the key where it landed.
-                if (PrefData(e).key_count() >= kKeysHeld) return;
-                UIController* ui = UIController::instace;
-                zg::GameObject* slot = ui ? ui->GetKey() : nullptr;
-                zg::Vec3 goal = key_obj->transform().position();
-                if (slot) {
-                    const zg::Camera* cam = zg::Camera::main(e);
-                    const float depth = cam ? glm::dot(goal - cam->transform().position(), cam->transform().forward())
-                                            : 0.0f;
-                    goal = ui_point_in_world(*slot, e, depth);
-                }
-                zg::TweenManager& tw = e.tweens();
-                tw.scale(*key_obj, kKeyFlyScale, kKeyFlySeconds).set_ease(zg::Ease::Linear);
-                tw.move(*key_obj, goal, kKeyFlySeconds).set_ease(zg::Ease::Linear).on_complete([k] {
-                    zg::GameObject* arrived = k.get();
-                    if (!arrived) return;
-                    arrived->engine().tweens().delayed_call(kKeySlotPause, [k] {
-                        if (UIController* u = UIController::instace) u->AddKeyUI();
-                        if (zg::GameObject* done = k.get()) done->set_active(false);
-                    }).set_target(arrived);
-                });
-            }).set_target(o);
-        });
+    KeyFlight* flight = key->get_component<KeyFlight>();
+    if (!flight) flight = key->add_component<KeyFlight>();
+    flight->Drop();
 }
 
 void Enemy::on_disable() {

@@ -16,6 +16,7 @@
 #include "framework/ObjectPool.h"
 #include "framework/Pool.h"
 #include "framework/SoundControl.h"
+#include "framework/ref_helpers.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -32,10 +33,6 @@
 using zg::GameObject;
 
 namespace {
-
-void set_active(const zg::Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->set_active(on);
-}
 
 // Shows the first child of `parent` and hides the others; shows them all with `all`.
 void show_children(GameObject* parent, bool all) {
@@ -177,14 +174,15 @@ void LevelControl::LoadLevel(int32_t level) {
         SavedTeamLoad saved = load_saved_team(prefs);
         if (!saved.team) {
             currentTeam = current_team();
-            if (GameObject* first = Cell(2)) SpawnAlly(*first, ::evolution::e1, animal_type::animal, true, false, false);
+            if (GameObject* first = Cell(2)) SpawnAlly(*first, ::evolution::e1, animal_type::animal);
             show_children(start_ui.get(), false);
         } else {
             currentTeam = std::move(*saved.team);
             // A copy: SpawnAlly never changes the team here, but the list is read while placing.
             const std::vector<team_position> entries = currentTeam.positions;
             for (const team_position& p : entries)
-                if (GameObject* cell = Cell(p.index_pos)) SpawnAlly(*cell, p.evolution, p.type, false, false, false);
+                if (GameObject* cell = Cell(p.index_pos))
+                    SpawnAlly(*cell, p.evolution, p.type, {.add_to_cached = false});
             const bool bare = entries.size() == 1 && entries[0].evolution == ::evolution::e1 && prefs.long_coin() == 0;
             // The panels a new player's first screen leaves out come back once the player has
             // more than the free unit.
@@ -224,8 +222,7 @@ void LevelControl::GoBonusLevel() {
     LoadLevel(PrefData(engine()).level_unlock());
 }
 
-Ally* LevelControl::SpawnAlly(GameObject& cell, ::evolution evolution, animal_type animalType, bool addToCached,
-                              bool startAtk, bool is_merge) {
+Ally* LevelControl::SpawnAlly(GameObject& cell, ::evolution evolution, animal_type animalType, SpawnOptions options) {
     Pool* pool = pool_at(animalType == animal_type::animal ? ally_animals_pool : ally_humans_pool, evolution);
     ObjectPool* store = ObjectPool::instance();
     if (!pool || !store) {
@@ -242,11 +239,12 @@ Ally* LevelControl::SpawnAlly(GameObject& cell, ::evolution evolution, animal_ty
     o->set_active(true);
     o->transform().set_position(cell.transform().position());
     o->transform().set_euler_angles({0.0f, 0.0f, 0.0f});
-    ally->SetData(animal_level_data.getData(animalType, evolution), is_merge, addToCached);
+    ally->SetData(animal_level_data.getData(animalType, evolution),
+                  {.is_merge = options.is_merge, .from_btn_buy = options.add_to_cached});
     AddAlly(*ally);
     ally->grid = &cell;
-    if (startAtk) ally->StartAttack();
-    if (addToCached) {
+    if (options.start_attack) ally->StartAttack();
+    if (options.add_to_cached) {
         AddTeam(*ally);
         SaveData(*ally);
     }

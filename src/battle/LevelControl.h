@@ -34,6 +34,13 @@ class Prefab;
 class Text;
 }  // namespace zg
 
+// How SpawnAlly places a unit.
+struct SpawnOptions {
+    bool add_to_cached = true;  // entered into the saved team (stored at once), with the appear effect
+    bool start_attack = false;  // fights at once (a unit added during the fight)
+    bool is_merge = false;      // the unit a merge makes
+};
+
 // The popups and the home controller reach it as their BattleLink (bonus_price4 and bonus_price7,
 // the bundle multipliers, come from there).
 class LevelControl : public zg::Component, public BattleLink {
@@ -98,8 +105,7 @@ public:
     void LoadLevel(int32_t level) override;
     void GoBonusLevel();
     void ClearLevel();
-    Ally* SpawnAlly(zg::GameObject& grid, ::evolution evolution, animal_type animalType, bool addToCached,
-                    bool startAtk, bool is_merge);
+    Ally* SpawnAlly(zg::GameObject& grid, ::evolution evolution, animal_type animalType, SpawnOptions options = {});
     void AddTeam(Ally& ally);
     void SaveData(Ally& ally);
     // The free cells (no living ally of `allies` on them), in cell order.

@@ -13,6 +13,7 @@
 #include "battle/unit_price.h"
 #include "core/pref_data.h"
 #include "framework/SoundControl.h"
+#include "framework/ref_helpers.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -33,12 +34,6 @@ constexpr const char* kNotEnoughMoney = "Not enough money";
 constexpr const char* kNotEnoughGem = "Not enough gem";
 constexpr const char* kLackOfSpace = "Lack of space";
 constexpr const char* kWatchFailed = "Watch failed, try again!";
-
-void set_active(const zg::Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->set_active(on);
-}
-
-bool shown(const zg::Ref<GameObject>& o) { return o && o->active_in_hierarchy(); }
 
 void notice(const char* text) { UIController::Notice(text, false); }
 
@@ -160,7 +155,7 @@ void LevelControl::BuyAnimal() {
 
     GameObject* cell = Cell(11);
     if (!(prefs.level_unlock() == 1 && allies.size() > 1 && is_free(cells, cell))) cell = pick(engine(), cells);
-    SpawnAlly(*cell, ::evolution::e1, animal_type::animal, true, false, false);
+    SpawnAlly(*cell, ::evolution::e1, animal_type::animal);
     if (tutorial) tutorial->OnClickBuyAnimal();
 }
 
@@ -186,7 +181,7 @@ void LevelControl::BuyBow() {
             for (int i = 0; i < 100 && (cell == Cell(11) || cell == Cell(12)); ++i) cell = pick(engine(), cells);
         }
     }
-    SpawnAlly(*cell, ::evolution::e1, animal_type::human, true, false, false);
+    SpawnAlly(*cell, ::evolution::e1, animal_type::human);
     if (tutorial) tutorial->OnClickBuyHuman();
 }
 
@@ -204,7 +199,7 @@ static void buy_bundle(LevelControl& lc, animal_type kind) {
     const std::vector<GameObject*> cells = lc.GetGridAvailable();
     if (cells.empty()) return;
     prefs.set_long_coin(prefs.long_coin() - price);
-    lc.SpawnAlly(*pick(lc.engine(), cells), e7 ? ::evolution::e7 : ::evolution::e4, kind, true, false, false);
+    lc.SpawnAlly(*pick(lc.engine(), cells), e7 ? ::evolution::e7 : ::evolution::e4, kind);
     if (melee) zg::log_info("coin: " + std::to_string(prefs.long_coin()));
     count_coins(prefs.long_coin());
     lc.UpdatePrice();
@@ -242,7 +237,7 @@ static void buy_with_gems(LevelControl& lc, animal_type kind, int32_t index) {
     lc.UpdatePrice();
     if (melee && sound) sound->PlayShot(sound->new_ally, 1.0f);
 
-    Ally* ally = lc.SpawnAlly(*pick(lc.engine(), cells), static_cast<::evolution>(index), kind, true, false, false);
+    Ally* ally = lc.SpawnAlly(*pick(lc.engine(), cells), static_cast<::evolution>(index), kind);
     if (lc.tutorial) {
         if (melee) lc.tutorial->OnClickBuyAnimal();
         else lc.tutorial->OnClickBuyHuman();
@@ -275,7 +270,7 @@ void LevelControl::SpawnMultipleAlly(animal_type type, ::evolution e, int32_t co
     std::vector<GameObject*> cells = GetGridAvailable();
     for (int32_t i = 0; i < count && !cells.empty(); ++i) {
         const auto at = static_cast<size_t>(engine().random().range(0, static_cast<int>(cells.size())));
-        SpawnAlly(*cells[at], e, type, true, false, false);
+        SpawnAlly(*cells[at], e, type);
         cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(at));
         if (cells.empty()) {
             deactiveIfAllPositionFilled();
@@ -301,7 +296,7 @@ void LevelControl::AddAllyInBattle() {
             if (c) alive.push_back(c.get());
         if (alive.empty()) return;
         if (alive.size() == 1) self->deactiveIfAllPositionFilled();
-        self->SpawnAlly(*pick(self->engine(), alive), ::evolution::e1, animal_type::animal, true, true, false);
+        self->SpawnAlly(*pick(self->engine(), alive), ::evolution::e1, animal_type::animal, {.start_attack = true});
     });
 }
 

@@ -4,8 +4,8 @@
 // their own type and pick the nearest foe again when it is gone.
 //
 // Flight speed: the velocity is direction * speed / 60, the speed the game was tuned at 60 frames
-// per second (speed 200 flies 3.33 units a second), so the flight no longer depends on the frame
-// rate as a per-frame-time product did.
+// per second (speed 200 flies 3.33 units a second), so the flight is the same at any frame rate
+// (a velocity of speed times the frame time would not be).
 #include <cstdint>
 
 #include "platform/component.h"

@@ -8,6 +8,7 @@
 #include "battle/LessonHand.h"
 #include "battle/LevelControl.h"
 #include "core/pref_data.h"
+#include "framework/ref_helpers.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr int64_t kFirstLessonCoins = 30;
-
-void set_active(const zg::Ref<zg::GameObject>& o, bool on) {
-    if (zg::GameObject* g = o.get()) g->set_active(on);
-}
 
 // Each buy button carries its pointing hand as its last child.
 void show_hand(const zg::Ref<zg::GameObject>& button, bool on) {

@@ -70,18 +70,21 @@ void EndContact(BattleUnit& self, zg::Collider& other, zg::Ref<Foe>& attack_to, 
 // gives way to the nearest foe and a full wind-up), the strike clip (after a 1 s charge for a
 // beam), and the release a third into the clip. `nearest()` finds the nearest living foe,
 // `foes_left()` says whether the foe side still fields anyone, `launch(target)` releases the
-// projectile or arms the beam. `clear_line_when_gone`: whether a wind-up left with no target at all
-// empties the bonus level's aiming line (allies do, enemies leave it).
+// projectile or arms the beam.
+struct ThrowStyle {
+    bool laser = false;                 // a beam: each strike waits for its charge
+    bool clear_line_when_gone = false;  // a wind-up left with no target at all empties the bonus
+                                        // level's aiming line (allies do, enemies leave it)
+};
 template <class Foe, class Nearest, class FoesLeft, class Launch>
-zg::Sequence ThrowLoop(BattleUnit& self, Nearest nearest, FoesLeft foes_left, Launch launch, bool laser,
-                       bool clear_line_when_gone) {
+zg::Sequence ThrowLoop(BattleUnit& self, Nearest nearest, FoesLeft foes_left, Launch launch, ThrowStyle style) {
     zg::Ref<Foe> target = nearest();
     for (;;) {
         float w = self.attack_dur - kThrowLead;
         while (w > BattleUnit::kCountdownSlack) {
             Foe* t = target.get();
             if (!t) {
-                if (clear_line_when_gone) self.ClearAimLine();
+                if (style.clear_line_when_gone) self.ClearAimLine();
                 co_return;
             }
             if (!t->dead) {
@@ -102,7 +105,7 @@ zg::Sequence ThrowLoop(BattleUnit& self, Nearest nearest, FoesLeft foes_left, La
             self.ClearAimLine();
             continue;
         }
-        if (laser) co_await zg::wait_seconds(kLaserCharge);
+        if (style.laser) co_await zg::wait_seconds(kLaserCharge);
         const std::string& strike = self.RandomAttack();
         self.PlayState(strike);
         co_await zg::wait_seconds(self.ClipLength(strike) / 3.0f);

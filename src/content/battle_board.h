@@ -1,7 +1,7 @@
 #pragma once
 // The 3D half of the battle: camera, light and fog, the ground, the fifteen cells, the enemy
-// slots, the map decorations and the board's props and effects. The screen panel over it is
-// battle_panel.h; battle_scene.cpp joins the two to the battle controller.
+// slots, the map decorations and the board's props and effects. battle_scene.cpp builds the
+// screen panel over it and joins the two to the battle controller.
 #include <vector>
 
 namespace zg {

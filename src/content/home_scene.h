@@ -1,8 +1,9 @@
 #pragma once
-// The game scene (number 1) as it stands: its controllers (the sound control with its effect
-// players, the object pool with the runner pools, the popup canvas UIManager), the home screen's
-// canvas with the coin and gem counters and the notice banner, and the timed loading cover.
-// Every load of scene 1 builds all of these anew.
+// The game scene (number 1): its controllers (the sound control with its effect players, the
+// object pool with the runner pools, the popup canvas UIManager), the home screen's canvas with
+// the coin and gem counters and the notice banner, and the timed loading cover; with the game's
+// content also the home controller with its popups, the battle (board, panel and controller) and
+// the runner's controller. Every load of scene 1 builds all of these anew.
 namespace zg {
 class Engine;
 }

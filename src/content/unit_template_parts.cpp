@@ -9,6 +9,7 @@
 #include "battle/CoinLabelAnchor.h"
 #include "battle/Enemy.h"
 #include "battle/HpFill.h"
+#include "battle/KeyFlight.h"
 #include "battle/LaserBeam.h"
 #include "framework/ScrollTexture.h"
 #include "platform/anim/animator.h"
@@ -114,9 +115,9 @@ void add_hp_bar(zg::GameObject& root, BattleUnit& unit, float height, bool enemy
     unit.aim_drop = height * 0.5f + kBarLift;
 }
 
-void add_common_effects(zg::GameObject& root, BattleUnit& unit, bool enemy, bool e7) {
+void add_common_effects(zg::GameObject& root, BattleUnit& unit, CommonEffects which) {
     const float mid = 0.6f;
-    const zg::Color hit = enemy ? zg::Color{1.0f, 0.55f, 0.15f, 1.0f} : zg::Color{1.0f, 0.25f, 0.2f, 1.0f};
+    const zg::Color hit = which.enemy ? zg::Color{1.0f, 0.55f, 0.15f, 1.0f} : zg::Color{1.0f, 0.25f, 0.2f, 1.0f};
     unit.atk_pars.clear();
     for (int i = 0; i < kHitEffects; ++i) {
         const std::string name = "hit_" + std::to_string(i);
@@ -124,7 +125,7 @@ void add_common_effects(zg::GameObject& root, BattleUnit& unit, bool enemy, bool
     }
     unit.par_dead = effect(root, "par_dead", {0.0f, 0.4f, 0.0f}, {0.55f, 0.55f, 0.6f, 0.9f}, 24, 1.5f, 0.9f, 0.3f, 1.0f);
     unit.atkSplash = effect(root, "atkSplash", {0.0f, mid, 0.5f}, zg::Color::white(), 10, 4.0f, 0.25f, 0.1f, 0.3f);
-    if (e7) {
+    if (which.e7) {
         auto* aura = effect(root, "aura", {0.0f, 0.1f, 0.0f}, {0.7f, 0.35f, 1.0f, 0.7f}, 14, 0.6f, 1.2f, 0.15f, 1.0f);
         aura->set_looping(true);
         if (auto* ally = dynamic_cast<Ally*>(&unit)) ally->aura_Partical = aura;
@@ -201,6 +202,7 @@ void add_key(zg::GameObject& root, Enemy& enemy, float height) {
     zg::GameObject* key = child(root, "key_drop", {0.0f, height + 0.75f, 0.0f});
     key->transform().set_local_scale({0.18f, 0.3f, 0.06f});
     key->add_component<zg::MeshRenderer>(zg::PrimitiveShape::Box, zg::Color{1.0f, 0.8f, 0.15f, 1.0f});
+    key->add_component<KeyFlight>();
     key->set_active(false);
     enemy.key_drop = key;
 }

@@ -28,14 +28,20 @@ inline constexpr int kCoinLabels = 3;
 float add_figure(zg::GameObject& root, BattleUnit& unit, const zg::CharacterLook& look, zg::CharacterSide side);
 // The bar over the head at `height`; green for allies, red for enemies.
 void add_hp_bar(zg::GameObject& root, BattleUnit& unit, float height, bool enemy);
+// Which unit the common effects are for.
+struct CommonEffects {
+    bool enemy = false;  // the hit colour of the enemy side
+    bool e7 = false;     // the looping aura of evolution e7
+};
 // Hit effects, death, strike splash and (e7) aura of either side.
-void add_common_effects(zg::GameObject& root, BattleUnit& unit, bool enemy, bool e7);
+void add_common_effects(zg::GameObject& root, BattleUnit& unit, CommonEffects which);
 // Appear, special appear and buff of an ally.
 void add_ally_effects(zg::GameObject& root, Ally& ally);
 void add_ally_throws(zg::GameObject& root, Ally& ally, evolution e);
 void add_enemy_throws(zg::GameObject& root, Enemy& enemy, evolution e);
 // The beam, from the tip of the held emitter.
 void add_beam(zg::GameObject& root, Ally& ally, const zg::CharacterLook& look);  // after add_figure
+// The key an enemy may carry, hidden, with the KeyFlight that takes it to its slot once dropped.
 void add_key(zg::GameObject& root, Enemy& enemy, float height);
 void add_coin_labels(zg::GameObject& root, Enemy& enemy, float height);
 

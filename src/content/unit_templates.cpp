@@ -67,7 +67,7 @@ void build_ally(zg::GameObject& root, animal_type kind, evolution e) {
     const float height = unit_parts::add_figure(root, *ally, look, zg::CharacterSide::Ally);
     add_root_parts(root, *ally, height);
     unit_parts::add_hp_bar(root, *ally, height, false);
-    unit_parts::add_common_effects(root, *ally, false, e == evolution::e7);
+    unit_parts::add_common_effects(root, *ally, {.enemy = false, .e7 = e == evolution::e7});
     unit_parts::add_ally_effects(root, *ally);
     if (kind == animal_type::human) unit_parts::add_ally_throws(root, *ally, e);
     if (kind == animal_type::humanLaser) unit_parts::add_beam(root, *ally, look);
@@ -83,7 +83,7 @@ void build_enemy(zg::GameObject& root, animal_type kind, evolution e) {
     const float height = unit_parts::add_figure(root, *enemy, look, zg::CharacterSide::Enemy);
     add_root_parts(root, *enemy, height);
     unit_parts::add_hp_bar(root, *enemy, height, true);
-    unit_parts::add_common_effects(root, *enemy, true, e == evolution::e7);
+    unit_parts::add_common_effects(root, *enemy, {.enemy = true, .e7 = e == evolution::e7});
     if (kind != animal_type::animal) unit_parts::add_enemy_throws(root, *enemy, e);
     unit_parts::add_key(root, *enemy, height);
     root.set_layer_recursive(game_layers::enemy);

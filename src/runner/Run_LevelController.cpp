@@ -14,7 +14,7 @@
 #include "ui/UIController.h"
 
 namespace {
-// The runner is built five frames after the scene, once the battle has loaded its level.
+// The first run starts five frames after the scene, once the battle has loaded its level.
 constexpr int kFramesBeforeFirstRun = 5;
 constexpr float kCameraReturnSeconds = 1.0f;
 }  // namespace
@@ -55,7 +55,7 @@ void Run_LevelController::ReloadRun() {
     std::vector<zg::GameObject*> free_cells = battle->GetGridAvailable();
     bool placed = false;
     for (size_t i = 0; i < free_cells.size() && i < static_cast<size_t>(kStandInSurvivors); ++i) {
-        Ally* ally = battle->SpawnAlly(*free_cells[i], evolution::e1, animal_type::human, false, false, false);
+        Ally* ally = battle->SpawnAlly(*free_cells[i], evolution::e1, animal_type::human, {.add_to_cached = false});
         if (!ally) continue;
         battle->AddTeam(*ally);
         placed = true;

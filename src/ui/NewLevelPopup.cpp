@@ -5,6 +5,7 @@
 
 #include "ui/BattleLink.h"
 #include "core/animal_level_data.h"
+#include "framework/ref_helpers.h"
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -23,10 +24,6 @@ namespace {
 
 // The video pays four times the dearer of the two prices.
 constexpr int64_t kVideoPriceFactor = 4;
-
-void set_text(const Ref<Text>& label, std::string text) {
-    if (Text* t = label.get()) t->set_text(std::move(text));
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "ui/BattleLink.h"
 #include "core/pref_data.h"
 #include "framework/Popup.h"
+#include "framework/ref_helpers.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -27,10 +28,6 @@ constexpr int32_t kMaxKeys = 3;
 // Level numbers from which the add-coin video pays a bundle of the dearer price.
 constexpr int32_t kBundle4FromLevel = 20;
 constexpr int32_t kBundle7FromLevel = 25;
-
-void set_active(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->set_active(on);
-}
 
 void show_key_images(GameObject& slot, bool collected) {
     if (slot.child_count() > 0) slot.child(0)->set_active(collected);

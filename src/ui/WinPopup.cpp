@@ -6,6 +6,7 @@
 #include "core/level_data.h"
 #include "core/pref_data.h"
 #include "framework/SoundControl.h"
+#include "framework/ref_helpers.h"
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -33,14 +34,6 @@ namespace {
 
 constexpr const char* kBonusCaption = "Level Completed Bonus x10";
 constexpr const char* kBonusLevelCaption = "Watch the video to get billion coins x100";
-
-void set_active(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->set_active(on);
-}
-
-void set_text(const Ref<Text>& label, std::string text) {
-    if (Text* t = label.get()) t->set_text(std::move(text));
-}
 
 void place_at_y(GameObject& button, int32_t y) {
     if (auto* rect = button.get_component<RectTransform>()) rect->set_anchored_position({0.0f, static_cast<float>(y)});

@@ -101,7 +101,7 @@ protected:
     }
     // Puts a unit on a cell as a purchase would (saved team and counter included).
     Ally* place(int k, animal_type kind, ::evolution e) {
-        return lc->SpawnAlly(*cell(k), e, kind, true, false, false);
+        return lc->SpawnAlly(*cell(k), e, kind);
     }
 
     bool shown(const zg::Ref<zg::GameObject>& o) const { return o && o->active_in_hierarchy(); }

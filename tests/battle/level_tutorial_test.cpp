@@ -26,7 +26,7 @@ protected:
     // The runner's survivor: on the first free cell and in the saved team, not counted.
     void hand_over_ranged() {
         zg::GameObject* free = lc->GetGridAvailable().front();
-        Ally* a = lc->SpawnAlly(*free, ::evolution::e1, animal_type::human, false, false, false);
+        Ally* a = lc->SpawnAlly(*free, ::evolution::e1, animal_type::human, {.add_to_cached = false});
         lc->AddTeam(*a);
         prefs().set_current_team(lc->currentTeam.to_text());
     }

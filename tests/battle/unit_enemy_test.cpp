@@ -135,6 +135,37 @@ TEST_F(EnemyTest, ADroppedKeyFliesToThePanelUnlessItMakesTheThirdKey) {
     }
 }
 
+TEST_F(EnemyTest, AnEnemyHandedOutAgainTakesBackItsKeyWhereverTheKeyIsOnItsWay) {
+    struct Case {
+        const char* stage;
+        int frames_after_drop;
+    };
+    for (const Case c : {Case{"jumping", 60}, Case{"resting", 150}, Case{"flying", 250}}) {
+        SCOPED_TRACE(c.stage);
+        prefs().set_key_count(0);
+        Enemy* e = standing(enemy(animal_type::animal, {-2, 0, 5}, 10));
+        frames(2);
+        zg::GameObject* key = e->key_drop.get();
+        const zg::Vec3 built_at = key->transform().local_position();
+        const zg::Vec3 built_scale = key->transform().local_scale();
+        key->set_active(true);
+        e->TakeDamage(100, false);
+        frames(c.frames_after_drop);
+        ASSERT_EQ(key->parent(), nullptr);
+
+        e->SetData(stats(10, 1));
+        frames(300);  // longer than the rest of the way
+        EXPECT_EQ(key->parent(), &e->game_object());
+        EXPECT_FALSE(key->active_self());
+        EXPECT_EQ(key->transform().local_position(), built_at);
+        EXPECT_EQ(key->transform().local_scale(), built_scale);
+        EXPECT_FALSE(engine.tweens().is_tweening(key));
+        EXPECT_EQ(prefs().key_count(), 1);  // counted when it dropped, and once only
+        engine.destroy(&e->game_object());
+        frames(1);
+    }
+}
+
 TEST_F(EnemyTest, OneEnemyObjectInSevenCarriesAKeyAndAReusedOneNever) {
     int carrying = 0;
     constexpr int kEnemies = 210;

@@ -104,7 +104,7 @@ protected:
         zg::GameObject* o = engine.instantiate(ally_template(kind, e));
         o->transform().set_position(at);
         Ally* a = o->get_component<Ally>();
-        a->SetData(stats(hp, damage), false, false);
+        a->SetData(stats(hp, damage));
         return a;
     }
     Enemy* enemy(animal_type kind, const zg::Vec3& at, int32_t hp = 1000, int32_t damage = 10,

@@ -117,7 +117,7 @@ TEST_F(MeleeTest, SetDataClearsEveryFightStateOfAReusedUnit) {
     ASSERT_LT(target->curhp, target->hp);
     a->TakeDamage(400, false);
     frames(5);
-    a->SetData(stats(500, 20), false, false);
+    a->SetData(stats(500, 20));
     EXPECT_FALSE(a->attacking || a->start_attack || a->dead || a->win);
     EXPECT_FALSE(a->enemy_attack_to || a->enemy_move_to);
     EXPECT_EQ(a->hp, 500);

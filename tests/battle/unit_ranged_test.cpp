@@ -109,7 +109,7 @@ TEST_F(RangedTest, TheAimingLineOfABonusLevelIsGoneWhenTheUnitIsPlacedAgain) {
     frames(30);
     ASSERT_EQ(a->line->position_count(), 2);
     BonusOff();
-    a->SetData(stats(1000, 10), false, false);
+    a->SetData(stats(1000, 10));
     EXPECT_EQ(a->line->position_count(), 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(RangedTest, AReusedLaserUnitBringsNoBeamOfItsLastFightIntoTheNext) {
         lc->allies.clear();
         a->game_object().set_active(false);
         a->game_object().set_active(true);
-        a->SetData(stats(1000, 10), false, false);
+        a->SetData(stats(1000, 10));
         Enemy* next = standing(enemy(animal_type::animal, {0, 0, 6}));
         EXPECT_FALSE(a->beam->game_object().active_self());
         // Preparing the board hurts nobody.
