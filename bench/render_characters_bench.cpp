@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_bench.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/anim/particle_effect.h"
@@ -24,8 +25,7 @@
 #include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/render_settings.h"
 #include "render/renderer.h"
-#include "offscreen_bench.h"
-#include "render/window.h"
+#include "render/window/window.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "platform/audio/headless_audio_backend.h"
 #include "platform/audio/sound_recipes.h"
 #include "platform/log.h"
-#include "render/audio_device_opener.h"
-#include "render/audio_mixer_backend.h"
+#include "render/audio/audio_device_opener.h"
+#include "render/audio/audio_mixer_backend.h"
 #include "support/scoped_env.h"
 
 namespace zg {
