@@ -1,4 +1,4 @@
-#include "render/ad_video_screen.h"
+#include "platform/services/ad_video_screen.h"
 
 #include <cmath>
 #include <string>
