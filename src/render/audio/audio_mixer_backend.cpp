@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
@@ -14,6 +15,8 @@ namespace zg {
 namespace {
 
 bool g_device_open = false;
+// Set once by leave_audio_driver_to_process_exit(); read by the thread that opens the device.
+std::atomic<bool> g_leave_driver_to_exit{false};
 
 // ALSA's library prints each step of a failed open to standard error (eight lines when the
 // machine has no sound card), which would bury the one line that says the game plays silently.
@@ -41,13 +44,22 @@ int to_mixer_volume(float volume) {
 
 }  // namespace
 
+void leave_audio_driver_to_process_exit() { g_leave_driver_to_exit.store(true, std::memory_order_release); }
+
+void MixerAudioBackend::release_driver(bool left_to_exit) {
+    if (!left_to_exit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error, int channels) {
     if (g_device_open) {
         error = "a sound device is already open";
         return nullptr;
     }
     silence_alsa_messages();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // Left to the process exit, the subsystem also holds the event queue, which then outlives the
+    // window's own shutdown of it.
+    const bool left_to_exit = g_leave_driver_to_exit.load(std::memory_order_acquire);
+    if (SDL_InitSubSystem(left_to_exit ? SDL_INIT_AUDIO | SDL_INIT_EVENTS : SDL_INIT_AUDIO) != 0) {
         error = std::string("SDL audio did not start: ") + SDL_GetError();
         return nullptr;
     }
@@ -55,11 +67,12 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error, i
     if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        release_driver(left_to_exit);
         return nullptr;
     }
     std::unique_ptr<MixerAudioBackend> b(new MixerAudioBackend());
     g_device_open = true;
+    b->driver_left_to_exit_ = left_to_exit;
     Mix_QuerySpec(&b->frequency_, &b->format_, &b->speakers_);
     const char* driver = SDL_GetCurrentAudioDriver();
     b->driver_ = driver ? driver : "?";
@@ -74,7 +87,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     for (auto& [clip, converted] : prepared_) release(converted);
     for (Converted& c : unprepared_) release(c);
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    release_driver(driver_left_to_exit_);
     g_device_open = false;
 }
 

@@ -64,9 +64,12 @@ private:
 
     MixerAudioBackend() = default;
     bool convert(const AudioClip& clip, Converted& out) const;
+    // Gives back the hold open() took on SDL's audio subsystem, unless it is left to the process exit.
+    static void release_driver(bool left_to_exit);
     static void release(Converted& c);
     int free_channel() const;
 
+    bool driver_left_to_exit_ = false;
     int channels_ = 0;
     int frequency_ = 0;
     uint16_t format_ = 0;
@@ -79,6 +82,16 @@ private:
     std::vector<Converted> unprepared_;
     std::set<std::string, std::less<>> warned_;
 };
+
+// For a program whose end is its process's end (main() calls it once, first): every device opened
+// from then on still closes at once when its backend goes (the sound stops), but SDL's audio
+// subsystem is not shut down after it, nor after an open that fails; the process exit ends it.
+// Shutting it down joins the device-watching thread of SDL's ALSA driver, which sleeps in steps of
+// 100 ms and then looks at the devices once more, and held the exit up by as much as an eighth of
+// a second. That thread touches only SDL's and ALSA's own memory, never ours; the event queue,
+// where it may report a device coming or going, is kept for it as well. Tests and every other
+// user of the backend keep the full shutdown.
+void leave_audio_driver_to_process_exit();
 
 // A sound device at once: SDL_mixer when a device opens, otherwise a silent backend that keeps
 // channels busy for their clips' lengths on `time`, as a device would. Says which in one log
