@@ -5,7 +5,7 @@
 // carries its bone and palette slot. The fragment stages are the mesh feature's (fog, flat colour).
 //
 // Lighting is the mesh feature's: Lambert per vertex from one directional light plus ambient; a
-// slot's glow mixes towards its own colour whatever the light (laser lenses, orbs, enemy eyes).
+// slot's glow mixes towards its own colour whatever the light (laser lenses, orbs, hostile eyes).
 
 namespace zg::character_shaders {
 
