@@ -8,7 +8,7 @@
 
 #include "platform/engine.h"
 #include "render/renderer.h"
-#include "render/window.h"
+#include "render/window/window.h"
 
 namespace zg::bench {
 

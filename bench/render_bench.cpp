@@ -17,16 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_bench.h"
 #include "platform/engine.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/light.h"
 #include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/outline.h"
 #include "platform/scene3d/render_settings.h"
+#include "render/capture/screenshot_writer.h"
 #include "render/renderer.h"
-#include "render/screenshot_writer.h"
-#include "offscreen_bench.h"
-#include "render/window.h"
+#include "render/window/window.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_bench.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/anim/particle_effect.h"
@@ -24,8 +25,7 @@
 #include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/render_settings.h"
 #include "render/renderer.h"
-#include "offscreen_bench.h"
-#include "render/window.h"
+#include "render/window/window.h"
 
 namespace {
 
@@ -74,14 +74,14 @@ CharacterLook look_for(int i) {
 }
 
 // A figure with an Animator playing one of the states gameplay uses, each at its own phase.
-CharacterModel* add_figure(Engine& e, int i, const Vec3& at, float height, CharacterSide side) {
+CharacterModel* add_figure(Engine& e, int i, const Vec3& at, float height, FigureTint tint) {
     static constexpr const char* kStates[] = {"Idle", "Run", "Attack", "Walk", "Victory", "Attack"};
     GameObject* o = e.create("unit");
     o->transform().set_position(at);
-    o->transform().set_euler_angles({0, side == CharacterSide::Ally ? 0.0f : 180.0f, 0});
+    o->transform().set_euler_angles({0, tint == FigureTint::Plain ? 0.0f : 180.0f, 0});
     CharacterLook look = look_for(i);
     look.height = height;
-    CharacterModel* model = o->add_component<CharacterModel>(look, side);
+    CharacterModel* model = o->add_component<CharacterModel>(look, tint);
     Animator* anim = o->add_component<Animator>();
     anim->add_state("Idle", 2.0f, true);
     anim->add_state("Run", 0.6f, true);
@@ -108,7 +108,7 @@ void BM_CharacterBoard30(benchmark::State& state) {
     for (int side = 0; side < 2; ++side)
         for (int unit = 0; unit < 15; ++unit) {
             const float x = float(unit % 5) * 1.6f - 3.2f, z = float(unit / 5) * 1.6f + (side ? 2.0f : -6.0f);
-            CharacterModel* m = add_figure(engine, unit + side * 15, {x, 0.1f, z}, 1.4f, side ? CharacterSide::Enemy : CharacterSide::Ally);
+            CharacterModel* m = add_figure(engine, unit + side * 15, {x, 0.1f, z}, 1.4f, side ? FigureTint::Hostile : FigureTint::Plain);
             // The hit-point bar: a dark back and a green fill over the head.
             GameObject* unit_object = &m->game_object();
             add_box(engine, unit_object, {0.15f, 0.15f, 0.15f, 1}, {0, 1.75f, 0}, {1.0f, 0.12f, 0.05f});
@@ -129,7 +129,7 @@ void build_crowd(Engine& engine, int count) {
     floor->add_component<MeshRenderer>(PrimitiveShape::Plane, Color{0.4f, 0.7f, 0.3f, 1});
     for (int i = 0; i < count; ++i) {
         const Vec3 at{float(i % 20) * 1.2f - 12, 0, float(i / 20) * 1.6f};
-        add_figure(engine, i, at, 1.3f, i % 2 ? CharacterSide::Enemy : CharacterSide::Ally);
+        add_figure(engine, i, at, 1.3f, i % 2 ? FigureTint::Hostile : FigureTint::Plain);
     }
 }
 

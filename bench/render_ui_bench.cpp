@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_bench.h"
 #include "platform/engine.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/light.h"
@@ -26,9 +27,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "render/renderer.h"
-#include "render/ui_feature.h"
-#include "offscreen_bench.h"
-#include "render/window.h"
+#include "render/ui/ui_feature.h"
+#include "render/window/window.h"
 
 namespace {
 

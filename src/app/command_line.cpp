@@ -4,8 +4,8 @@
 #include <set>
 
 #include "app/number_text.h"
-#include "render/window.h"
 #include "platform/services/local_date_time.h"
+#include "render/window/window.h"
 
 namespace zg {
 

@@ -119,7 +119,7 @@ GameObject* add_shape(Engine& engine, const char* name, PrimitiveShape shape, co
 // Two figures behind the crate, one of each side, so the window shows the game's characters: a
 // knight swinging its sword and a hooded archer drawing its bow at it.
 void add_figure(Engine& engine, const char* name, const Vec3& position, float facing, const CharacterLook& look,
-                CharacterSide side, const char* state, float clip_length) {
+                FigureTint tint, const char* state, float clip_length) {
     GameObject* o = engine.create(name);
     o->transform().set_position(position);
     o->transform().set_euler_angles({0, facing, 0});
@@ -128,7 +128,7 @@ void add_figure(Engine& engine, const char* name, const Vec3& position, float fa
     animator->add_state("Idle", 1.0f, true);
     animator->add_state(state, clip_length, true);
     animator->play(state);
-    o->add_component<CharacterModel>(look, side);
+    o->add_component<CharacterModel>(look, tint);
 }
 
 void build_figures(Engine& engine) {
@@ -137,14 +137,14 @@ void build_figures(Engine& engine) {
     knight.item = CharacterItem::Sword;
     knight.shoulder_pads = true;
     knight.cape = true;
-    add_figure(engine, "Knight", {-1.6f, 0, 10}, 70, knight, CharacterSide::Ally, "Attack", 1.3333334f);
+    add_figure(engine, "Knight", {-1.6f, 0, 10}, 70, knight, FigureTint::Plain, "Attack", 1.3333334f);
 
     CharacterLook archer;
     archer.headgear = Headgear::Hood;
     archer.item = CharacterItem::Bow;
     archer.body = {0.3f, 0.55f, 0.3f, 1};
     archer.arms = archer.body;
-    add_figure(engine, "Archer", {1.6f, 0, 10}, -70, archer, CharacterSide::Enemy, "Attack", 1.3333334f);
+    add_figure(engine, "Archer", {1.6f, 0, 10}, -70, archer, FigureTint::Hostile, "Attack", 1.3333334f);
 }
 
 // A small lit stage in the upper half of the screen, above the panel: the camera looks down on a

@@ -9,7 +9,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "render/renderer.h"
-#include "render/window.h"
+#include "render/window/window.h"
 
 namespace zg {
 namespace {

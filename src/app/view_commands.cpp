@@ -3,7 +3,7 @@
 #include "app/automation_view.h"
 #include "app/standard_commands.h"
 #include "app/ui_access.h"
-#include "render/screenshot_writer.h"
+#include "render/capture/screenshot_writer.h"
 
 namespace zg {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/game_view.h"
 #include "platform/engine.h"
+#include "platform/services/ad_video_screen.h"
 #include "platform/services/stand_in_ads_network.h"
-#include "render/ad_video_screen.h"
 
 namespace zg {
 

@@ -4,7 +4,7 @@
 // or closes in place of the headless one that ends at once. The device is opened on a worker
 // thread from construction on, so that it does not hold up the first frame, and installed by the
 // first frame the view draws or runs after it is there.
-#include "render/audio_device_opener.h"
+#include "render/audio/audio_device_opener.h"
 
 namespace zg {
 

@@ -19,9 +19,12 @@
 // transform, and the transform's scale stays free for gameplay (spawn pops, merge punches,
 // board fitting). So there is no separate unit scale.
 //
-// Enemies use the same looks; CharacterSide::Enemy tints them.
+// Enemies use the same looks, drawn with the engine's hostile tint; allies keep their own colours.
 #include "core/animal_type.h"
 #include "platform/scene3d/character_look.h"
+
+inline constexpr zg::FigureTint kAllyTint = zg::FigureTint::Plain;
+inline constexpr zg::FigureTint kEnemyTint = zg::FigureTint::Hostile;
 
 // Expects a valid kind and evolution (asserts; out-of-range values are clamped).
 zg::CharacterLook unit_look(animal_type kind, evolution e);

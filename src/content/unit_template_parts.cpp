@@ -65,10 +65,10 @@ zg::Vec3 rest_hand(const zg::CharacterLook& look) {
 
 }  // namespace
 
-float add_figure(zg::GameObject& root, BattleUnit& unit, const zg::CharacterLook& look, zg::CharacterSide side) {
+float add_figure(zg::GameObject& root, BattleUnit& unit, const zg::CharacterLook& look, zg::FigureTint tint) {
     zg::GameObject* body = child(root, "body");
     zg::GameObject* model = child(*body, "model");
-    model->add_component<zg::CharacterModel>(look, side);
+    model->add_component<zg::CharacterModel>(look, tint);
     auto* anim = model->add_component<zg::Animator>();
     anim->add_state(unit.idle, 1.2f, true);
     anim->add_state(unit.walk, 0.8f, true);

@@ -25,7 +25,7 @@ inline constexpr int kCoinLabels = 3;
 // "body" (turned to face the target) -> "model" (figure and animator) -> "dau_end" (the head),
 // and the right hand "ban tay phai_end" under the model. Sets body, anim, attacks and the clip
 // names; returns the figure's height.
-float add_figure(zg::GameObject& root, BattleUnit& unit, const zg::CharacterLook& look, zg::CharacterSide side);
+float add_figure(zg::GameObject& root, BattleUnit& unit, const zg::CharacterLook& look, zg::FigureTint tint);
 // The bar over the head at `height`; green for allies, red for enemies.
 void add_hp_bar(zg::GameObject& root, BattleUnit& unit, float height, bool enemy);
 // Which unit the common effects are for.

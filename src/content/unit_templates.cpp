@@ -64,7 +64,7 @@ void build_ally(zg::GameObject& root, animal_type kind, evolution e) {
     ally->animalType = kind;
     ally->evolution = e;
     const zg::CharacterLook look = board_look(kind, e);
-    const float height = unit_parts::add_figure(root, *ally, look, zg::CharacterSide::Ally);
+    const float height = unit_parts::add_figure(root, *ally, look, kAllyTint);
     add_root_parts(root, *ally, height);
     unit_parts::add_hp_bar(root, *ally, height, false);
     unit_parts::add_common_effects(root, *ally, {.enemy = false, .e7 = e == evolution::e7});
@@ -80,7 +80,7 @@ void build_enemy(zg::GameObject& root, animal_type kind, evolution e) {
     enemy->animalType = kind;
     enemy->evolution = e;
     const zg::CharacterLook look = board_look(kind, e);
-    const float height = unit_parts::add_figure(root, *enemy, look, zg::CharacterSide::Enemy);
+    const float height = unit_parts::add_figure(root, *enemy, look, kEnemyTint);
     add_root_parts(root, *enemy, height);
     unit_parts::add_hp_bar(root, *enemy, height, true);
     unit_parts::add_common_effects(root, *enemy, {.enemy = true, .e7 = e == evolution::e7});

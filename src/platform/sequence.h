@@ -1,9 +1,9 @@
 #pragma once
 // Timed sequences: C++20 coroutines that run inside the frame loop.
 //
-//   Sequence Unit::IEAttack() {
-//       co_await wait_seconds(1.1933f);
-//       strike();
+//   Sequence Lamp::flicker() {
+//       co_await wait_seconds(0.25f);
+//       toggle();
 //       co_await next_frame();
 //   }
 //
@@ -20,7 +20,7 @@ struct SequenceTask;
 
 namespace detail {
 // Coroutine frames come from free lists by size class that grow to the peak and are reused, so
-// starting a sequence in a steady frame (a strike, a hit's label) allocates nothing.
+// starting a sequence in a steady frame (an effect, a floating label) allocates nothing.
 void* sequence_frame_allocate(std::size_t size);
 void sequence_frame_release(void* frame, std::size_t size) noexcept;
 }  // namespace detail

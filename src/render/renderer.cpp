@@ -6,11 +6,11 @@
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/light.h"
 #include "platform/scene3d/render_settings.h"
-#include "render/character_feature.h"
-#include "render/line_feature.h"
-#include "render/mesh_feature.h"
-#include "render/particle_feature.h"
-#include "render/ui_feature.h"
+#include "render/characters/character_feature.h"
+#include "render/effects/line_feature.h"
+#include "render/effects/particle_feature.h"
+#include "render/mesh/mesh_feature.h"
+#include "render/ui/ui_feature.h"
 
 namespace zg {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "render/capture/frame_image.h"
+#include "render/capture/screenshot_writer.h"
 #include "render/draw_list.h"
-#include "render/gl_functions.h"
-#include "render/image.h"
+#include "render/gl/gl_functions.h"
 #include "render/render_feature.h"
 #include "render/render_stats.h"
-#include "render/screenshot_writer.h"
 
 namespace zg {
 

@@ -86,7 +86,7 @@ TEST_F(TemplateTest, EveryEnemyTemplateCarriesAHiddenKeyCoinLabelsAndThrowsWhenR
             check_common(*en, true);
             EXPECT_FLOAT_EQ(en->anim_speed, 1.5f);
             EXPECT_NEAR(en->body->transform().euler_angles().y, 180.0f, 1e-3f);
-            EXPECT_EQ(en->body->child(0)->get_component<zg::CharacterModel>()->side(), zg::CharacterSide::Enemy);
+            EXPECT_EQ(en->body->child(0)->get_component<zg::CharacterModel>()->tint(), zg::FigureTint::Hostile);
             ASSERT_TRUE(en->key_drop);
             EXPECT_EQ(en->key_drop->parent(), &en->game_object());
             EXPECT_EQ(en->txt_moneys.size(), 3u);

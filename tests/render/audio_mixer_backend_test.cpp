@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -18,8 +20,8 @@
 #include "platform/audio/headless_audio_backend.h"
 #include "platform/audio/sound_recipes.h"
 #include "platform/log.h"
-#include "render/audio_device_opener.h"
-#include "render/audio_mixer_backend.h"
+#include "render/audio/audio_device_opener.h"
+#include "render/audio/audio_mixer_backend.h"
 #include "support/scoped_env.h"
 
 namespace zg {
@@ -191,6 +193,36 @@ TEST(MixerDevice, OpenedOffTheMainThreadAndHandedOverOnce) {
         ASSERT_EQ(log.lines.size(), 1u) << c.driver;
         EXPECT_NE(log.lines[0].find(c.said), std::string::npos) << log.lines[0];
     }
+}
+
+// The program leaves SDL's audio driver to its exit, so that the exit does not wait for the
+// driver's own threads: a backend that goes still closes its device (the sound stops, the next
+// open works), only the audio subsystem and the event queue stay up, and the process then ends as
+// usual. The choice holds for the whole process, so it is made in a child of this test program.
+TEST(MixerDeviceDeathTest, LeftToTheProcessExitTheDeviceStillClosesAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScopedEnv dummy("SDL_AUDIODRIVER", "dummy");
+    const auto fail = [](const char* why) {
+        std::fprintf(stderr, "%s\n", why);
+        std::exit(1);
+    };
+    EXPECT_EXIT(
+        {
+            std::string error;
+            if (!MixerAudioBackend::open(error)) fail("no dummy device");
+            if (SDL_WasInit(SDL_INIT_AUDIO)) fail("by default the backend stops SDL's audio when it goes");
+            leave_audio_driver_to_process_exit();
+            auto backend = MixerAudioBackend::open(error);
+            if (!backend) fail("no dummy device once the driver is left to the exit");
+            const AudioClip coin = sounds::coin("coin");
+            if (backend->play(coin, 1.0f) < 0) fail("nothing played");
+            backend.reset();
+            if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) fail("the device is still open");
+            if (!SDL_WasInit(SDL_INIT_AUDIO) || !SDL_WasInit(SDL_INIT_EVENTS)) fail("SDL's audio was stopped");
+            if (!MixerAudioBackend::open(error)) fail("a device cannot be opened again");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(CharacterFrames, SteadyFramesAllocateNothing) {
         o->transform().set_position({float(i % 8) * 1.2f - 4, 0, float(i / 8) * 1.5f});
         CharacterLook look;
         look.item = i % 2 ? CharacterItem::Bomb : CharacterItem::LaserCannon;
-        o->add_component<CharacterModel>(look, i % 3 ? CharacterSide::Ally : CharacterSide::Enemy);
+        o->add_component<CharacterModel>(look, i % 3 ? FigureTint::Plain : FigureTint::Hostile);
         Animator* a = o->add_component<Animator>();
         a->add_state("Idle", 2.0f, true);
         a->add_state("Attack", 0.5f, false);

@@ -43,11 +43,11 @@ int differing_pixels(const Image& a, const Image& b) {
 class CharacterRender : public OffscreenRender {
 protected:
     // A figure facing the default camera (which looks along +Z from z = -10).
-    CharacterModel* add_figure(const CharacterLook& look, CharacterSide side = CharacterSide::Ally, const Vec3& at = {0, 0, 0}) {
+    CharacterModel* add_figure(const CharacterLook& look, FigureTint tint = FigureTint::Plain, const Vec3& at = {0, 0, 0}) {
         GameObject* o = engine.create("unit");
         o->transform().set_position(at);
         o->transform().set_euler_angles({0, 180, 0});
-        return o->add_component<CharacterModel>(look, side);
+        return o->add_component<CharacterModel>(look, tint);
     }
     static Animator* play(CharacterModel* m, const std::string& state, float clip_length, bool loop, float normalized_time) {
         Animator* a = m->game_object().get_component<Animator>();
@@ -57,10 +57,10 @@ protected:
         return a;
     }
     // A tall figure whose torso is at the screen centre.
-    CharacterModel* add_centred_figure(const CharacterLook& look, CharacterSide side = CharacterSide::Ally) {
+    CharacterModel* add_centred_figure(const CharacterLook& look, FigureTint tint = FigureTint::Plain) {
         CharacterLook big = look;
         big.height = 4;
-        return add_figure(big, side, {0, -0.45f * big.height, 0});
+        return add_figure(big, tint, {0, -0.45f * big.height, 0});
     }
     void lit_scene(const Vec3& camera = {0, 0, -10}, const Vec3& euler = {0, 0, 0}) {
         add_camera(camera, {0, 0, 1, 1}, euler);
@@ -90,7 +90,7 @@ TEST_F(CharacterRender, EnemyAndAllyOfOneLookDiffer) {
     CharacterLook look;
     CharacterModel* m = add_centred_figure(look);
     const Rgba8 ally = render().pixel(kCx, kCy);
-    m->set_side(CharacterSide::Enemy);
+    m->set_tint(FigureTint::Hostile);
     const Rgba8 enemy = render().pixel(kCx, kCy);
     EXPECT_GT(int(enemy.r), int(ally.r) + 30);
     EXPECT_LT(int(enemy.b), int(ally.b) - 30);
@@ -111,7 +111,7 @@ TEST_F(CharacterRender, EnemyEyesGlowInTheDark) {
         return n;
     };
     EXPECT_EQ(red_pixels(), 0);
-    m->set_side(CharacterSide::Enemy);
+    m->set_tint(FigureTint::Hostile);
     EXPECT_GT(red_pixels(), 20);
 }
 
@@ -191,7 +191,7 @@ TEST_F(CharacterRender, FiguresOfOneKindShareADrawCall) {
     for (int i = 0; i < 60; ++i) {
         CharacterLook look;
         look.body = {float(i % 5) * 0.2f, 0.5f, 0.8f, 1};
-        CharacterModel* m = add_figure(look, i % 2 ? CharacterSide::Enemy : CharacterSide::Ally,
+        CharacterModel* m = add_figure(look, i % 2 ? FigureTint::Hostile : FigureTint::Plain,
                                        {float(i % 10) * 1.2f - 6, 0, float(i / 10) * 1.2f});
         play(m, i % 3 ? "Run" : "Attack", 0.6f, true, float(i) * 0.1f);
     }
@@ -200,7 +200,7 @@ TEST_F(CharacterRender, FiguresOfOneKindShareADrawCall) {
     EXPECT_EQ(renderer().stats().instances, 60u);
     CharacterLook crowned;
     crowned.headgear = Headgear::Crown;
-    CharacterModel* king = add_figure(crowned, CharacterSide::Ally, {0, 0, 8});
+    CharacterModel* king = add_figure(crowned, FigureTint::Plain, {0, 0, 8});
     render();
     EXPECT_EQ(renderer().stats().draw_calls, 2u);
     EXPECT_EQ(renderer().stats().instances, 61u);

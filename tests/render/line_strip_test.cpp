@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "render/line_strip.h"
+#include "render/effects/line_strip.h"
 
 namespace zg {
 namespace {

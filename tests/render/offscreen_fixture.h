@@ -12,7 +12,7 @@
 #include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/render_settings.h"
 #include "render/renderer.h"
-#include "render/window.h"
+#include "render/window/window.h"
 
 namespace zg::test {
 

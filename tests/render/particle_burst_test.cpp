@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "render/particle_burst.h"
+#include "render/effects/particle_burst.h"
 
 namespace zg {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
-#include "render/ui_feature.h"
+#include "render/ui/ui_feature.h"
 #include "support/allocation_counter.h"
 #include "ui_render_fixture.h"
 

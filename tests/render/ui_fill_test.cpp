@@ -2,7 +2,7 @@
 // from, for linear fills and radial fills about the centre, an edge and a corner.
 #include <gtest/gtest.h>
 
-#include "render/ui_fill.h"
+#include "render/ui/ui_fill.h"
 
 namespace zg {
 namespace {

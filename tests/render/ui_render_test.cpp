@@ -8,7 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/joystick.h"
-#include "render/icon_table.h"
+#include "render/ui/icon_table.h"
 #include "ui_render_fixture.h"
 
 namespace zg::ui_test {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "render/font_face.h"
-#include "render/text_layout.h"
-#include "render/ui_feature.h"
+#include "render/text/font_face.h"
+#include "render/text/text_layout.h"
+#include "render/ui/ui_feature.h"
 
 namespace zg {
 namespace {

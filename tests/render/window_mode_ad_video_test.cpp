@@ -9,9 +9,9 @@
 
 #include "app/session_fixture.h"
 #include "platform/scene_manager.h"
+#include "platform/services/ad_video_screen.h"
 #include "platform/services/stand_in_ads_network.h"
 #include "platform/ui/text.h"
-#include "render/ad_video_screen.h"
 
 namespace zg::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "app/window_loop.h"
 #include "app/window_services.h"
 #include "platform/audio/audio_system.h"
-#include "render/audio_mixer_backend.h"
-#include "render/window.h"
+#include "render/audio/audio_mixer_backend.h"
+#include "render/window/window.h"
 
 namespace zg::test {
 namespace {

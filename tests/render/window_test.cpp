@@ -11,8 +11,8 @@
 #include "platform/engine.h"
 #include "platform/services/device_services.h"
 #include "platform/services/lifecycle_events.h"
-#include "render/pointer_events.h"
-#include "render/window.h"
+#include "render/window/pointer_events.h"
+#include "render/window/window.h"
 #include "support/scoped_env.h"
 
 namespace zg {

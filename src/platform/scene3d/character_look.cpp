@@ -47,17 +47,17 @@ const char* item_name(CharacterItem item) {
     return i < kCharacterItemCount ? kNames[i] : "?";
 }
 
-CharacterPalette resolve_palette(const CharacterLook& look, CharacterSide side) {
+CharacterPalette resolve_palette(const CharacterLook& look, FigureTint tint) {
     CharacterPalette p{look.body,  look.skin, look.arms,       look.legs,       look.accent,
                        look.eyes,  look.headgear_color, look.item_color, look.cape_color, look.glow,
                        look.glowing_eyes};
-    if (side == CharacterSide::Enemy) {
-        p.body = math::lerp(p.body, kEnemyTint, kEnemyTintShare);
-        p.arms = math::lerp(p.arms, kEnemyTint, kEnemyTintShare);
-        p.cape = math::lerp(p.cape, kEnemyTint, kEnemyTintShare);
+    if (tint == FigureTint::Hostile) {
+        p.body = math::lerp(p.body, kHostileTint, kHostileTintShare);
+        p.arms = math::lerp(p.arms, kHostileTint, kHostileTintShare);
+        p.cape = math::lerp(p.cape, kHostileTint, kHostileTintShare);
         p.legs = math::lerp(p.legs, Color{0.2f, 0.05f, 0.05f, 1}, 0.3f);
-        p.accent = kEnemyMarking;
-        p.eyes = kEnemyEyes;
+        p.accent = kHostileMarking;
+        p.eyes = kHostileEyes;
         p.glowing_eyes = true;
     }
     return p;

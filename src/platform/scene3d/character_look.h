@@ -1,8 +1,8 @@
 #pragma once
-// What a character figure looks like: plain data a unit template fills in. The renderer builds
+// What a character figure looks like: plain data that game content fills in. The renderer builds
 // the figure from primitives (body, head, arms, legs, held items, headgear), so every look here
-// costs no art, and the fields are chosen to tell many unit kinds and their upgrades apart on a
-// phone screen: overall size and build, colours, headgear, weapons, extras (pads, cape, belt).
+// costs no art, and the fields are chosen to tell many kinds of figure and their variants apart on
+// a phone screen: overall size and build, colours, headgear, weapons, extras (pads, cape, belt).
 //
 // The figure stands on its object's origin, facing +Z, `height` world units tall before the
 // transform's scale.
@@ -12,7 +12,9 @@
 
 namespace zg {
 
-enum class CharacterSide : uint8_t { Ally, Enemy };
+// How a figure's own colours are cast when it is drawn: Plain keeps the look as it is, Hostile
+// turns it red (see resolve_palette), so two figures of one look can be told apart.
+enum class FigureTint : uint8_t { Plain, Hostile };
 
 enum class Headgear : uint8_t {
     None,
@@ -27,7 +29,7 @@ enum class Headgear : uint8_t {
     Halo,
     Antennae,
     Mohawk,
-    Visor,      // a band over the eyes, for gunners and laser troops
+    Visor,      // a band over the eyes
 };
 constexpr int kHeadgearCount = 13;
 
@@ -105,19 +107,19 @@ struct CharacterLook {
     bool glowing_eyes = false;
 };
 
-// The colours a figure is drawn with once its side is applied. Enemies take a red cast on the
-// body, sleeves and cape, a red belt and glowing red eyes, so the two sides of a board never read
-// alike even when they field the same unit.
+// The colours a figure is drawn with once its tint is applied. A hostile figure takes a red cast
+// on the body, sleeves and cape, a red belt and glowing red eyes, so it never reads like a plain
+// figure of the same look; what the figure is (skin, weapon, headgear) stays recognisable.
 struct CharacterPalette {
     Color body, skin, arms, legs, accent, eyes, headgear, item, cape, glow;
     bool glowing_eyes = false;
 };
 
-constexpr Color kEnemyTint{0.78f, 0.1f, 0.12f, 1};
-constexpr float kEnemyTintShare = 0.45f;
-constexpr Color kEnemyMarking{0.9f, 0.08f, 0.08f, 1};
-constexpr Color kEnemyEyes{1.0f, 0.15f, 0.1f, 1};
+constexpr Color kHostileTint{0.78f, 0.1f, 0.12f, 1};
+constexpr float kHostileTintShare = 0.45f;
+constexpr Color kHostileMarking{0.9f, 0.08f, 0.08f, 1};
+constexpr Color kHostileEyes{1.0f, 0.15f, 0.1f, 1};
 
-CharacterPalette resolve_palette(const CharacterLook& look, CharacterSide side);
+CharacterPalette resolve_palette(const CharacterLook& look, FigureTint tint);
 
 }  // namespace zg

@@ -20,7 +20,7 @@ void CharacterModel::set_flash(float amount, const Color& color) {
     flash_color_ = color;
 }
 
-CharacterPalette CharacterModel::palette() const { return resolve_palette(look, side_); }
+CharacterPalette CharacterModel::palette() const { return resolve_palette(look, tint_); }
 
 Animator* CharacterModel::animator() const {
     if (Animator* a = animator_.get()) return a;

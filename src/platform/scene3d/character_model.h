@@ -1,6 +1,6 @@
 #pragma once
-// A character figure drawn from primitives at its object's transform: the look a unit template
-// sets, the side it fights on, and the Animator that poses it (on the same object or below it,
+// A character figure drawn from primitives at its object's transform: the look game content
+// sets, the tint it is drawn with, and the Animator that poses it (on the same object or below it,
 // found on first use, or set by hand).
 //
 // The pose follows the Animator's current state (its name mapped by character_action_for_state)
@@ -31,14 +31,14 @@ class CharacterModel final : public Component {
 public:
     CharacterLook look;
 
-    explicit CharacterModel(const CharacterLook& l = {}, CharacterSide side = CharacterSide::Ally) : look(l), side_(side) {}
+    explicit CharacterModel(const CharacterLook& l = {}, FigureTint tint = FigureTint::Plain) : look(l), tint_(tint) {}
 
     // Every enabled model of the engine, in the order they were enabled.
     static const std::vector<CharacterModel*>& all(const Engine& engine);
 
-    CharacterSide side() const { return side_; }
-    void set_side(CharacterSide side) { side_ = side; }
-    bool is_enemy() const { return side_ == CharacterSide::Enemy; }
+    FigureTint tint() const { return tint_; }
+    void set_tint(FigureTint tint) { tint_ = tint; }
+    bool is_hostile() const { return tint_ == FigureTint::Hostile; }
     // Hidden models stay enabled but draw nothing.
     bool visible() const { return visible_; }
     void set_visible(bool v) { visible_ = v; }
@@ -48,7 +48,7 @@ public:
     void set_flash(float amount, const Color& color = Color::white());
     int layer() const;
 
-    // The colours to draw with, the side applied.
+    // The colours to draw with, the tint applied.
     CharacterPalette palette() const;
 
     // The Animator posing this figure: the one set, else the first on this object or below it.
@@ -70,7 +70,7 @@ private:
     void on_disable() override;
     CharacterAction action_of(const std::string& state) const;
 
-    CharacterSide side_;
+    FigureTint tint_;
     bool visible_ = true;
     float flash_ = 0;
     Color flash_color_ = Color::white();

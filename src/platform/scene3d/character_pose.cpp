@@ -152,7 +152,7 @@ void attack(CharacterPose& p, AttackStyle style, float q, bool two) {
             const float a = (1 - back);
             const float arm = mix(mix(right, 150, raise), 80, point);
             right = mix(arm, right, back);
-            p.item_angle = -right + mix(0.0f, 60.0f, point * a);  // upright, then tipped at the foe
+            p.item_angle = -right + mix(0.0f, 60.0f, point * a);  // upright, then tipped at the target
             p.arm_forward[0] += 30 * raise * a;
             p.lean += (-8 * raise + 12 * point) * a;
             p.glow = span(q, 0.2f, 0.45f) * (1 - span(q, 0.6f, 0.9f));

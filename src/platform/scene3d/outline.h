@@ -1,7 +1,7 @@
 #pragma once
-// The outline effect of a highlighted object (a dragged unit): while enabled, every renderer on
+// The outline effect of a highlighted object (one being dragged): while enabled, every renderer on
 // its object and below it is drawn with a band of `color`, `width` screen pixels wide, around its
-// silhouette. The band shows over whatever is in front, so a held unit stays visible.
+// silhouette. The band shows over whatever is in front, so a held object stays visible.
 #include <vector>
 
 #include "platform/component.h"

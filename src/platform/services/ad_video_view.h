@@ -1,6 +1,6 @@
 #pragma once
-// Where a rewarded video is "shown". Headless, it is over a frame after it opens; the window's
-// view shows a full-screen countdown that the player watches or closes.
+// Where a rewarded video is "shown". Headless, it is over a frame after it opens; in the window,
+// AdVideoScreen (ad_video_screen.h) shows a full-screen countdown that the player watches or closes.
 #include <optional>
 #include <string_view>
 

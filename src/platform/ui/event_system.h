@@ -64,7 +64,7 @@ public:
     // nothing once it has grown.
     void raycast_all(Vec2 screen_pos, std::vector<UiRaycastHit>& out);
     // Any control under the point on a layer of `layer_mask` (the "UI" layer by default), so the
-    // game can tell touches on on-screen controls from touches on the board.
+    // game can tell touches on on-screen controls from touches on the scene.
     bool is_over_ui(Vec2 screen_pos, uint32_t layer_mask = layers::bit(layers::UI));
     bool is_pointer_over_ui(uint32_t layer_mask = layers::bit(layers::UI));
     // The object a press at the point would reach (its press target), or nullptr.

@@ -1,7 +1,7 @@
 #pragma once
 // Something the UI draws: a colour, and whether a finger on it counts as touching the UI. A
 // disabled Graphic is neither drawn nor hit; its alpha does not matter to the hit test, so a
-// clear full-screen image still blocks touches to the board below. An object has one Graphic;
+// clear full-screen image still blocks touches to the scene below. An object has one Graphic;
 // the hit test and the renderer use the first.
 #include "platform/component.h"
 #include "platform/math.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A line or block of text in its rectangle. Texts are not raycast targets unless asked: a label
-// over the board must not swallow the touches meant for the board, and a button's label leaves
+// over the scene must not swallow the touches meant for the scene, and a button's label leaves
 // its press to the button's image below.
 #include <string>
 

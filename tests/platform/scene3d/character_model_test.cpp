@@ -97,14 +97,14 @@ TEST_F(CharacterModelTest, CrossFadeBlendsFromThePreviousPose) {
 
 TEST(CharacterPalette, EnemiesTakeTheirOwnColoursAndAlliesKeepTheLook) {
     CharacterLook look;
-    const CharacterPalette ally = resolve_palette(look, CharacterSide::Ally);
-    const CharacterPalette enemy = resolve_palette(look, CharacterSide::Enemy);
+    const CharacterPalette ally = resolve_palette(look, FigureTint::Plain);
+    const CharacterPalette enemy = resolve_palette(look, FigureTint::Hostile);
     EXPECT_EQ(ally.body, look.body);
     EXPECT_EQ(ally.accent, look.accent);
     EXPECT_FALSE(ally.glowing_eyes);
     EXPECT_GT(enemy.body.r, ally.body.r + 0.2f) << "the enemy's body turns towards red";
     EXPECT_LT(enemy.body.b, ally.body.b - 0.2f);
-    EXPECT_EQ(enemy.accent, kEnemyMarking);
+    EXPECT_EQ(enemy.accent, kHostileMarking);
     EXPECT_TRUE(enemy.glowing_eyes);
     // What the unit is (skin, weapon, headgear) stays recognisable on either side.
     EXPECT_EQ(enemy.skin, ally.skin);

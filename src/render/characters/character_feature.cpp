@@ -1,0 +1,257 @@
+#include "render/characters/character_feature.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/engine.h"
+#include "platform/layers.h"
+#include "platform/log.h"
+#include "platform/scene3d/character_model.h"
+#include "platform/scene3d/outline.h"
+#include "render/characters/character_meshes.h"
+#include "render/characters/character_shaders.h"
+#include "render/mesh/mesh_shaders.h"
+#include "render/mesh/scene_lighting.h"
+
+namespace zg {
+
+namespace {
+// After the mesh feature's batches in the opaque and outline passes, so the two never interleave.
+constexpr uint64_t kOrder = DrawList::kOrderMask;
+// The unit the figures' texture sits on; the UI keeps unit 0.
+constexpr GLenum kRowsUnit = GL_TEXTURE1;
+constexpr GLint kRowsUnitIndex = 1;
+static_assert(kFirstSlotTexel == 27 && kOutlineTexel == 37, "the shaders read these texels by number");
+static_assert(sizeof(FigureVertex) == 32);
+
+Color mix(const Color& a, const Color& b, float t) { return t <= 0 ? a : math::lerp(a, b, t); }
+
+void put(float* texel, const Vec4& v) {
+    texel[0] = v.x;
+    texel[1] = v.y;
+    texel[2] = v.z;
+    texel[3] = v.w;
+}
+void put_matrix(float* texels, const Mat4& m) {
+    for (int r = 0; r < 3; ++r) put(texels + 4 * r, {m[0][r], m[1][r], m[2][r], m[3][r]});
+}
+void put_color(float* texel, const Color& c, float glow) { put(texel, {c.r, c.g, c.b, glow}); }
+
+}  // namespace
+
+CharacterFeature::CharacterFeature(const GlFunctions& gl, RenderStats& stats) : gl_(gl), stats_(stats), lit_(gl), outline_(gl) {}
+
+CharacterFeature::~CharacterFeature() {
+    for (GpuFigure& f : figures_) {
+        gl_.DeleteVertexArrays(1, &f.vertex_array);
+        gl_.DeleteBuffers(1, &f.vertex_buffer);
+        gl_.DeleteBuffers(1, &f.index_buffer);
+    }
+    if (rows_texture_) gl_.DeleteTextures(1, &rows_texture_);
+}
+
+int CharacterFeature::detail_for(float screen_half_height) {
+    int level = 0;
+    while (level < kCharacterDetailLevels - 1 && screen_half_height < kDetailRadius[level]) ++level;
+    return level;
+}
+
+bool CharacterFeature::init(std::string& error) {
+    if (!lit_.build("character", character_shaders::kVertex, mesh_shaders::kLitFragment, error)) return false;
+    if (!outline_.build("character outline", character_shaders::kOutlineVertex, mesh_shaders::kOutlineFragment, error)) return false;
+    lit_u_ = {lit_.uniform("u_figures"),   lit_.uniform("u_first_row"),   lit_.uniform("u_view_projection"),
+              lit_.uniform("u_camera_position"), lit_.uniform("u_camera_forward"), lit_.uniform("u_to_light"),
+              lit_.uniform("u_light_color"), lit_.uniform("u_ambient"),  lit_.uniform("u_fog"),
+              lit_.uniform("u_fog_color")};
+    outline_u_ = {outline_.uniform("u_figures"), outline_.uniform("u_first_row"), outline_.uniform("u_view_projection"),
+                  outline_.uniform("u_pixel_to_ndc"), outline_.uniform("u_expand")};
+    GLint max_size = 0;
+    gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    max_rows_ = static_cast<uint32_t>(std::max(max_size, 64));
+    gl_.GenTextures(1, &rows_texture_);
+    // The parts are made now; each kind of figure is merged from them when first seen.
+    CharacterMeshes::get();
+    return true;
+}
+
+uint32_t CharacterFeature::figure_for(uint32_t key, const FigureKey& k) {
+    if (auto it = figure_by_key_.find(key); it != figure_by_key_.end()) return it->second;
+    // First sight of a kind: merged and uploaded once (a few tens of microseconds).
+    const FigureMesh mesh = build_figure_mesh(k);
+    GpuFigure g;
+    gl_.GenVertexArrays(1, &g.vertex_array);
+    gl_.GenBuffers(1, &g.vertex_buffer);
+    gl_.GenBuffers(1, &g.index_buffer);
+    gl_.BindVertexArray(g.vertex_array);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, g.vertex_buffer);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(FigureVertex)), mesh.vertices.data(),
+                   GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(FigureVertex);
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(FigureVertex, position)));
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(FigureVertex, normal)));
+    gl_.EnableVertexAttribArray(2);
+    gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(FigureVertex, tint)));
+    gl_.EnableVertexAttribArray(3);
+    gl_.VertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(FigureVertex, bone)));
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.index_buffer);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)), mesh.indices.data(),
+                   GL_STATIC_DRAW);
+    gl_.BindVertexArray(0);
+    g.index_count = static_cast<GLsizei>(mesh.indices.size());
+    const uint32_t index = static_cast<uint32_t>(figures_.size());
+    figures_.push_back(g);
+    figure_by_key_.emplace(key, index);
+    counts_.push_back(0);
+    next_row_.push_back(0);
+    return index;
+}
+
+void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList& list) {
+    records_.clear();
+    groups_.clear();
+    outlines_.clear();
+    uploaded_ = false;
+    if (!frame.camera) return;
+
+    outlined_.collect(*frame.engine);
+
+    for (const CharacterModel* model : CharacterModel::all(*frame.engine)) {
+        if (!model->visible() || !(frame.culling_mask & layers::bit(model->layer()))) continue;
+        const float height = model->look.height;
+        if (!(height > 0)) continue;
+        const Mat4& world = model->transform().local_to_world();
+        const float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+        const Vec3 centre = Vec3(world * Vec4(0, 0.5f * height, 0, 1));
+        // Raised arms and long weapons reach past the head.
+        const float radius = height * scale * (0.8f + 0.5f * model->look.item_size);
+        if (!frame.sphere_visible(centre, radius)) {
+            ++stats_.culled;
+            continue;
+        }
+        if (records_.size() == max_rows_) {
+            if (!warned_full_) log_warning("characters: more figures in view than one frame draws; the rest are skipped");
+            warned_full_ = true;
+            break;
+        }
+        const float distance = glm::dot(centre - frame.camera_position, frame.camera_forward);
+        const FigureKey key = FigureKey::of(model->look, detail_for(frame.projected_radius(0.5f * height * scale, distance)));
+        const uint32_t figure = figure_for(key.packed(), key);
+        if (counts_[figure]++ == 0) groups_.push_back({figure, 0, 0});
+        records_.push_back({model, outlined_.outline_of(model), figure});
+    }
+    if (records_.empty()) return;
+
+    // Each kind's figures take consecutive rows, so one draw covers them.
+    uint32_t row = 0;
+    for (Group& g : groups_) {
+        g.first_row = next_row_[g.figure] = row;
+        g.count = counts_[g.figure];
+        counts_[g.figure] = 0;
+        row += g.count;
+    }
+    rows_.resize(size_t(row) * kFigureTexels * 4);
+    for (const Record& r : records_) {
+        const uint32_t at = next_row_[r.figure]++;
+        write_row(at, *r.model, r.outline);
+        if (r.outline) outlines_.push_back({r.figure, at});
+    }
+    list.add(RenderPass::Opaque, id, kOrder, 0);
+    if (!outlines_.empty()) list.add(RenderPass::Outline, id, kOrder, 1);
+}
+
+void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, const Outline* outline) {
+    const CharacterPose pose = model.pose();
+    CharacterRig rig;
+    build_character_rig(model.look, pose, rig);
+    float* t = &rows_[size_t(row) * kFigureTexels * 4];
+    const Mat4& world = model.transform().local_to_world();
+    const Mat4* bones[kFigureBoneCount] = {&rig.torso, &rig.head, &rig.arm[0], &rig.arm[1], &rig.leg[0],
+                                           &rig.leg[1], &rig.hand[0], &rig.hand[1], &rig.cape};
+    for (int b = 0; b < kFigureBoneCount; ++b) put_matrix(t + 12 * b, world * *bones[b]);
+    // A thrown item has left the hand: its bone collapses to a point, so it draws nothing.
+    if (pose.item_shown < 0.5f) put_matrix(t + 12 * kBoneRightHand, Mat4(0.0f));
+
+    const CharacterPalette pal = model.palette();
+    const float flash = model.flash();
+    const Color& to = model.flash_color();
+    // Glowing parts brighten towards white as an attack charges them.
+    const Color rest{pal.glow.r * 0.8f, pal.glow.g * 0.8f, pal.glow.b * 0.8f, 1};
+    const Color charged = math::lerp(pal.glow, Color::white(), 0.5f);
+    const Color colors[kFigureSlotCount] = {pal.body, pal.skin,     pal.arms, pal.legs, pal.accent,
+                                            pal.eyes, pal.headgear, pal.item, pal.cape, math::lerp(rest, charged, pose.glow)};
+    float* slots = t + 4 * kFirstSlotTexel;
+    for (int s = 0; s < kFigureSlotCount; ++s) {
+        const bool glows = s == kSlotGlow || (s == kSlotEyes && pal.glowing_eyes);
+        put_color(slots + 4 * s, mix(colors[s], to, flash), glows ? 1.0f : 0.0f);
+    }
+    if (outline)
+        put_color(t + 4 * kOutlineTexel, outline->color(), outline->width());
+    else
+        put(t + 4 * kOutlineTexel, Vec4(0));
+}
+
+void CharacterFeature::upload_rows() {
+    uploaded_ = true;
+    const auto rows = static_cast<uint32_t>(rows_.size() / (kFigureTexels * 4));
+    gl_.ActiveTexture(kRowsUnit);
+    gl_.BindTexture(GL_TEXTURE_2D, rows_texture_);
+    if (rows > rows_capacity_) {
+        rows_capacity_ = std::min(max_rows_, std::max(rows_capacity_ * 2, std::max(rows, 64u)));
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kFigureTexels, static_cast<GLsizei>(rows_capacity_), 0, GL_RGBA, GL_FLOAT, nullptr);
+        // Float textures are read texel by texel; they cannot be filtered in ES 3.0.
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kFigureTexels, static_cast<GLsizei>(rows), GL_RGBA, GL_FLOAT, rows_.data());
+}
+
+void CharacterFeature::set_lit_uniforms(const FrameContext& f) {
+    gl_.UseProgram(lit_.id());
+    gl_.Uniform1i(lit_u_.figures, kRowsUnitIndex);
+    set_scene_lighting(gl_, lit_u_, f);
+}
+
+void CharacterFeature::draw_figure(uint32_t figure, uint32_t first_row, uint32_t count, GLint first_row_uniform) {
+    const GpuFigure& g = figures_[figure];
+    gl_.Uniform1i(first_row_uniform, static_cast<GLint>(first_row));
+    gl_.BindVertexArray(g.vertex_array);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, g.index_count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+    ++stats_.draw_calls;
+    stats_.instances += count;
+    stats_.triangles += static_cast<uint32_t>(g.index_count / 3) * count;
+}
+
+void CharacterFeature::draw(const FrameContext& frame, RenderPass pass, std::span<const DrawItem> items) {
+    if (items.empty()) return;
+    if (!uploaded_) upload_rows();
+    gl_.ActiveTexture(kRowsUnit);
+    gl_.BindTexture(GL_TEXTURE_2D, rows_texture_);
+    if (pass == RenderPass::Outline) {
+        gl_.UseProgram(outline_.id());
+        gl_.Uniform1i(outline_u_.figures, kRowsUnitIndex);
+        gl_.UniformMatrix4fv(outline_u_.view_projection, 1, GL_FALSE, &frame.view_projection[0][0]);
+        gl_.Uniform2f(outline_u_.pixel_to_ndc, 2.0f / float(frame.width), 2.0f / float(frame.height));
+        // Every outlined figure's silhouette into the stencil first, then the bands outside all of
+        // them, so a raised arm's band does not cross the body.
+        gl_.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        gl_.StencilFunc(GL_ALWAYS, 1, 0xff);
+        gl_.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        gl_.Uniform1f(outline_u_.expand, 0.0f);
+        for (const OutlineDraw& o : outlines_) draw_figure(o.figure, o.row, 1, outline_u_.first_row);
+        gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl_.StencilFunc(GL_NOTEQUAL, 1, 0xff);
+        gl_.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        gl_.Uniform1f(outline_u_.expand, 1.0f);
+        for (const OutlineDraw& o : outlines_) draw_figure(o.figure, o.row, 1, outline_u_.first_row);
+    } else {
+        set_lit_uniforms(frame);
+        for (const Group& g : groups_) draw_figure(g.figure, g.first_row, g.count, lit_u_.first_row);
+    }
+    gl_.ActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace zg
