@@ -45,6 +45,7 @@ using H = Headgear;
 using I = CharacterItem;
 
 // Melee: earthy critters, then tusked beasts, moss and stone, iron and magma, storm royalty.
+// clang-format off
 constexpr TierPalette kMeleeTiers[kTierCount] = {
     {{0.74f, 0.56f, 0.36f}, {0.40f, 0.30f, 0.20f}, {0.52f, 0.36f, 0.22f}, {0.86f, 0.78f, 0.58f}, {0.62f, 0.46f, 0.30f}, {0.50f, 0.36f, 0.22f}, {1.0f, 0.85f, 0.4f}},
     {{0.92f, 0.62f, 0.18f}, {0.36f, 0.26f, 0.18f}, {0.96f, 0.92f, 0.80f}, {0.96f, 0.92f, 0.80f}, {0.70f, 0.72f, 0.76f}, {0.60f, 0.36f, 0.14f}, {1.0f, 0.9f, 0.4f}},
@@ -52,7 +53,9 @@ constexpr TierPalette kMeleeTiers[kTierCount] = {
     {{0.38f, 0.48f, 0.74f}, {0.24f, 0.26f, 0.32f}, {1.00f, 0.55f, 0.10f}, {0.80f, 0.82f, 0.88f}, {0.85f, 0.87f, 0.92f}, {1.00f, 0.50f, 0.10f}, {1.0f, 0.55f, 0.1f}},
     {{0.54f, 0.30f, 0.80f}, {0.22f, 0.16f, 0.34f}, {1.00f, 0.80f, 0.20f}, {1.00f, 0.82f, 0.22f}, {0.95f, 0.92f, 0.70f}, {0.20f, 0.30f, 0.75f}, {0.6f, 0.85f, 1.0f}},
 };
+// clang-format on
 
+// clang-format off
 constexpr Row kMeleeRows[kEvolutionCount] = {
     {"Nibblet", H::None, I::Dagger},
     {"Snarflet", H::Bandana, I::Club},
@@ -70,8 +73,10 @@ constexpr Row kMeleeRows[kEvolutionCount] = {
     {"Titan Gobbet", H::Crown, I::Hammer, I::None, 1.4f, 0.25f, kPads | kCape},
     {"Elder Zorblin", H::Crown, I::Sword, I::Shield, 1.35f, 0.1f, kPads | kCape | kEyes},
 };
+// clang-format on
 
 // Ranged: leafy sprouts, sky-blue skirmishers, starry night casters, silver marksmen, gold masters.
+// clang-format off
 constexpr TierPalette kRangedTiers[kTierCount] = {
     {{0.56f, 0.82f, 0.40f}, {0.40f, 0.32f, 0.22f}, {0.62f, 0.42f, 0.22f}, {0.45f, 0.65f, 0.28f}, {0.62f, 0.60f, 0.56f}, {0.35f, 0.55f, 0.25f}, {1.0f, 0.9f, 0.4f}},
     {{0.36f, 0.76f, 0.92f}, {0.22f, 0.30f, 0.42f}, {1.00f, 0.88f, 0.30f}, {0.20f, 0.45f, 0.70f}, {0.55f, 0.40f, 0.26f}, {0.20f, 0.45f, 0.70f}, {1.0f, 0.95f, 0.35f}},
@@ -79,7 +84,9 @@ constexpr TierPalette kRangedTiers[kTierCount] = {
     {{0.84f, 0.86f, 0.92f}, {0.30f, 0.32f, 0.40f}, {0.30f, 0.55f, 0.95f}, {0.60f, 0.64f, 0.74f}, {0.40f, 0.42f, 0.48f}, {0.30f, 0.55f, 0.95f}, {0.5f, 0.8f, 1.0f}},
     {{0.96f, 0.78f, 0.30f}, {0.42f, 0.30f, 0.14f}, {1.00f, 1.00f, 0.85f}, {1.00f, 0.90f, 0.40f}, {0.95f, 0.95f, 1.00f}, {0.95f, 0.95f, 1.00f}, {1.0f, 1.0f, 0.8f}},
 };
+// clang-format on
 
+// clang-format off
 constexpr Row kRangedRows[kEvolutionCount] = {
     {"Pebble Tosser", H::None, I::Bomb, I::None, 0.65f},
     {"Sling Sprout", H::Cap, I::Bomb, I::None, 0.8f},
@@ -99,9 +106,11 @@ constexpr Row kRangedRows[kEvolutionCount] = {
     {"Golden Bombardier", H::Crown, I::Bomb, I::None, 1.4f, 0.0f, kPads | kCape | kEyes},
     {"Golden Sage", H::Halo, I::Staff, I::None, 1.3f, 0.0f, kCape | kEyes},
 };
+// clang-format on
 
 // Laser: graphite prototypes, teal techs, violet troopers, chrome beamers, navy-and-gold lords.
 // Each tier glows in its own colour.
+// clang-format off
 constexpr TierPalette kLaserTiers[kTierCount] = {
     {{0.44f, 0.47f, 0.52f}, {0.22f, 0.23f, 0.27f}, {0.30f, 1.00f, 0.90f}, {0.55f, 0.58f, 0.62f}, {0.35f, 0.37f, 0.42f}, {0.25f, 0.27f, 0.32f}, {0.3f, 1.0f, 0.9f}},
     {{0.16f, 0.58f, 0.56f}, {0.14f, 0.22f, 0.24f}, {0.55f, 1.00f, 0.30f}, {0.85f, 0.88f, 0.90f}, {0.30f, 0.34f, 0.36f}, {0.12f, 0.36f, 0.34f}, {0.55f, 1.0f, 0.3f}},
@@ -109,7 +118,9 @@ constexpr TierPalette kLaserTiers[kTierCount] = {
     {{0.88f, 0.91f, 0.96f}, {0.34f, 0.38f, 0.46f}, {0.35f, 0.80f, 1.00f}, {0.20f, 0.24f, 0.32f}, {0.70f, 0.74f, 0.82f}, {0.30f, 0.55f, 0.90f}, {0.35f, 0.8f, 1.0f}},
     {{0.14f, 0.18f, 0.42f}, {0.08f, 0.08f, 0.16f}, {1.00f, 0.82f, 0.25f}, {1.00f, 0.82f, 0.25f}, {0.95f, 0.82f, 0.40f}, {0.90f, 0.70f, 0.20f}, {1.0f, 0.95f, 0.55f}},
 };
+// clang-format on
 
+// clang-format off
 constexpr Row kLaserRows[kEvolutionCount] = {
     // e1..e9 are laser units the shipped team never fields (see the ranged rows above).
     {"Spark Tinker", H::Antennae, I::LaserEmitter, I::None, 0.8f},
@@ -128,12 +139,15 @@ constexpr Row kLaserRows[kEvolutionCount] = {
     {"Photon Phantom", H::Hood, I::LaserCannon, I::None, 1.25f, 0.0f, kCape | kEyes},
     {"Supernova Sage", H::Halo, I::LaserCannon, I::None, 1.35f, 0.05f, kPads | kCape | kEyes},
 };
+// clang-format on
 
+// clang-format off
 constexpr KindStyle kKinds[kAnimalTypeCount] = {
     {1.18f, 0.05f, 1.25f, {0.72f, 0.76f, 0.46f}, kMeleeTiers, kMeleeRows},     // animal
     {0.86f, 0.02f, 0.85f, {1.00f, 0.82f, 0.66f}, kRangedTiers, kRangedRows},   // human
     {0.94f, 0.03f, 0.95f, {0.82f, 0.86f, 0.94f}, kLaserTiers, kLaserRows},     // humanLaser
 };
+// clang-format on
 
 Color shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 

@@ -11,9 +11,11 @@ enum class animal_type : int32_t {
 
 // Evolution index; the evolution number shown and stored in "animal_level"/"human_level" is
 // index + 1.
+// clang-format off
 enum class evolution : int32_t {
     e1 = 0, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15,
 };
+// clang-format on
 
 enum class winstatus : int32_t {
     none = 0,

@@ -11,6 +11,7 @@ struct NameEntry {
 };
 
 using A = CharacterAction;
+// clang-format off
 constexpr NameEntry kNames[] = {
     {"idle", A::Idle},           {"stand", A::Idle},          {"standing", A::Idle},      {"wait", A::Idle},
     {"breathe", A::Idle},        {"walk", A::Walk},           {"walking", A::Walk},       {"move", A::Walk},
@@ -31,6 +32,7 @@ constexpr NameEntry kNames[] = {
     {"land", A::FlyDown},        {"spin", A::Spin},           {"spinning", A::Spin},      {"twirl", A::Spin},
     {"whirl", A::Spin},
 };
+// clang-format on
 
 constexpr size_t kMaxName = 40;
 

@@ -6,6 +6,7 @@
 
 namespace zg {
 
+// clang-format off
 enum class Ease : uint8_t {
     Linear,
     InSine, OutSine, InOutSine,
@@ -19,6 +20,7 @@ enum class Ease : uint8_t {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 
 // What a new tween uses unless told otherwise: a quick start that settles gently, as the phone

@@ -14,6 +14,7 @@ constexpr Vec3 kDarkMetal{0.35f, 0.35f, 0.4f};
 constexpr Vec3 kLight{0.95f, 0.95f, 0.95f};
 constexpr Vec3 kAlongZ{90, 0, 0};  // turns a piece's +Y onto +Z
 
+// clang-format off
 // A straight blade on a grip: guard at `guard`, tip at `tip`.
 PartMeshes blade(float width, float guard, float tip, int level) {
     const float point = 0.06f + width * 0.4f;
@@ -29,9 +30,11 @@ PartMeshes blade(float width, float guard, float tip, int level) {
                         .fewer_sides = 2}},
                       level);
 }
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 PartMeshes build_item(CharacterItem item, int level) {
     switch (item) {
         case CharacterItem::None: return {};
@@ -120,5 +123,6 @@ PartMeshes build_item(CharacterItem item, int level) {
     }
     return {};
 }
+// clang-format on
 
 }  // namespace zg

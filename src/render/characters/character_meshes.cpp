@@ -12,6 +12,7 @@ constexpr Vec3 kIvory{1.0f, 0.95f, 0.8f};
 
 }  // namespace
 
+// clang-format off
 // Body parts, each in its rig frame: torso a unit block from the hips (y 0) to the shoulders
 // (y 1); head a unit ball; arms, legs and cape hanging from their joint to y = -1.
 PartMeshes build_body_part(BodyPart part, int level) {
@@ -45,7 +46,9 @@ PartMeshes build_body_part(BodyPart part, int level) {
     }
     return {};
 }
+// clang-format on
 
+// clang-format off
 // Headgear in the head's frame: the head a ball of diameter 1 on the origin, the face towards +Z.
 PartMeshes build_headgear(Headgear headgear, int level) {
     switch (headgear) {
@@ -120,6 +123,7 @@ PartMeshes build_headgear(Headgear headgear, int level) {
     }
     return {};
 }
+// clang-format on
 
 const CharacterMeshes& CharacterMeshes::get() {
     static const CharacterMeshes meshes;
