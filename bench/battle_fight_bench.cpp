@@ -66,16 +66,19 @@ struct FightScene {
             const auto& list = kind == animal_type::animal ? templates->animal_evolutions : templates->human_evolutions;
             zg::GameObject* o = engine->instantiate(*list[static_cast<size_t>(evolution_index(e))]);
             allies.push_back(o->get_component<Ally>());
-            ally_places.push_back({{-4.0f + 2.0f * col, 0.0f, 4.0f - 2.0f * row}, {900, 24, kUnitAttackDuration, kUnitMoveSpeed}});
+            ally_places.push_back(
+                {{-4.0f + 2.0f * col, 0.0f, 4.0f - 2.0f * row}, {900, 24, kUnitAttackDuration, kUnitMoveSpeed}});
         }
         // Enemies: 18 melee in front, 12 throwers behind.
         for (int k = 0; k < 30; ++k) {
             const int row = k / 6, col = k % 6;
             const animal_type kind = row < 3 ? animal_type::animal : animal_type::human;
-            const auto& list = kind == animal_type::animal ? templates->enemy_animal_evolutions : templates->enemy_human_evolutions;
+            const auto& list = kind == animal_type::animal ? templates->enemy_animal_evolutions
+                                                           : templates->enemy_human_evolutions;
             zg::GameObject* o = engine->instantiate(*list[static_cast<size_t>(col)]);
             enemies.push_back(o->get_component<Enemy>());
-            enemy_places.push_back({{-5.0f + 2.0f * col, 0.0f, 10.0f + 2.0f * row}, {500, 20, kUnitAttackDuration, kUnitMoveSpeed}});
+            enemy_places.push_back(
+                {{-5.0f + 2.0f * col, 0.0f, 10.0f + 2.0f * row}, {500, 20, kUnitAttackDuration, kUnitMoveSpeed}});
         }
         engine->step(kDt);
         reset();

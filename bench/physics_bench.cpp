@@ -67,9 +67,9 @@ struct TriggerScene {
     void place(int i, int step) {
         const double t = step / 60.0;
         const double p = 0.37 * i;
-        spheres[static_cast<size_t>(i)]->set_position(
-            bases[static_cast<size_t>(i)] +
-            Vec3(static_cast<float>(1.5 * std::sin(2.0 * t + p)), 0.0f, static_cast<float>(1.5 * std::cos(1.3 * t + p))));
+        spheres[static_cast<size_t>(i)]->set_position(bases[static_cast<size_t>(i)] +
+                                                      Vec3(static_cast<float>(1.5 * std::sin(2.0 * t + p)), 0.0f,
+                                                           static_cast<float>(1.5 * std::cos(1.3 * t + p))));
     }
     void run_step(int k) {
         for (int i = 0; i < 1000; ++i) place(i, k);
@@ -133,7 +133,8 @@ void BM_PhysicsRaycast(benchmark::State& state) {
     for (auto _ : state) {
         const Vec3 origin(-25.0f, 0.0f, -20.0f + 0.37f * static_cast<float>(i++ % 100));
         if (all)
-            found += static_cast<long>(scene.engine->physics().raycast_all(origin, {1, 0, 0.05f}, 60.0f, zg::layers::All, hits));
+            found += static_cast<long>(
+                scene.engine->physics().raycast_all(origin, {1, 0, 0.05f}, 60.0f, zg::layers::All, hits));
         else
             found += scene.engine->physics().raycast(origin, {1, 0, 0.05f}, 60.0f).has_value();
     }

@@ -103,11 +103,14 @@ void BM_Render500(benchmark::State& state) {
     add_camera_and_light(engine, {0, 12, -16}, {30, 0, 0});
     RenderSettings::of(engine).set_fog({true, {0.55f, 0.75f, 0.95f, 1}, 20, 60});
     add(engine, PrimitiveShape::Plane, {0.4f, 0.7f, 0.3f, 1}, {0, 0, 20}, {3, 1, 6});
-    const PrimitiveShape shapes[] = {PrimitiveShape::Capsule, PrimitiveShape::Sphere, PrimitiveShape::Box, PrimitiveShape::Cylinder};
+    const PrimitiveShape shapes[] = {PrimitiveShape::Capsule, PrimitiveShape::Sphere, PrimitiveShape::Box,
+                                     PrimitiveShape::Cylinder};
     std::vector<Transform*> moving;
     for (int i = 0; i < 500; ++i) {
         const Vec3 at{float(i % 20) * 1.2f - 12, 0.6f, float(i / 20) * 1.6f};
-        moving.push_back(&add(engine, shapes[i % 4], {0.2f + float(i % 7) * 0.1f, 0.4f, 0.9f, 1}, at, {0.5f, 0.5f, 0.5f})->transform());
+        moving.push_back(
+            &add(engine, shapes[i % 4], {0.2f + float(i % 7) * 0.1f, 0.4f, 0.9f, 1}, at, {0.5f, 0.5f, 0.5f})
+                 ->transform());
     }
     moving.front()->game_object().add_component<Outline>();
     spin_and_measure(state, gl, engine, moving);

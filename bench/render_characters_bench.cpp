@@ -58,11 +58,11 @@ MeshRenderer* add_box(Engine& e, GameObject* parent, const Color& c, const Vec3&
 
 // A spread of the kinds a board holds: melee, ranged and laser troops at several upgrades.
 CharacterLook look_for(int i) {
-    static constexpr CharacterItem kItems[] = {CharacterItem::Sword, CharacterItem::Bow,    CharacterItem::LaserEmitter,
-                                               CharacterItem::Axe,   CharacterItem::Gun,    CharacterItem::LaserCannon,
-                                               CharacterItem::Spear, CharacterItem::Staff,  CharacterItem::Hammer};
-    static constexpr Headgear kHeadgear[] = {Headgear::None,  Headgear::Cap,    Headgear::Helmet,     Headgear::Visor,
-                                             Headgear::Crown, Headgear::Horns,  Headgear::KnightHelm, Headgear::Hood};
+    static constexpr CharacterItem kItems[] = {CharacterItem::Sword, CharacterItem::Bow,   CharacterItem::LaserEmitter,
+                                               CharacterItem::Axe,   CharacterItem::Gun,   CharacterItem::LaserCannon,
+                                               CharacterItem::Spear, CharacterItem::Staff, CharacterItem::Hammer};
+    static constexpr Headgear kHeadgear[] = {Headgear::None,  Headgear::Cap,   Headgear::Helmet,     Headgear::Visor,
+                                             Headgear::Crown, Headgear::Horns, Headgear::KnightHelm, Headgear::Hood};
     CharacterLook look;
     look.item = kItems[i % 9];
     look.headgear = kHeadgear[(i / 3) % 8];
@@ -108,7 +108,8 @@ void BM_CharacterBoard30(benchmark::State& state) {
     for (int side = 0; side < 2; ++side)
         for (int unit = 0; unit < 15; ++unit) {
             const float x = float(unit % 5) * 1.6f - 3.2f, z = float(unit / 5) * 1.6f + (side ? 2.0f : -6.0f);
-            CharacterModel* m = add_figure(engine, unit + side * 15, {x, 0.1f, z}, 1.4f, side ? FigureTint::Hostile : FigureTint::Plain);
+            CharacterModel* m = add_figure(engine, unit + side * 15, {x, 0.1f, z}, 1.4f,
+                                           side ? FigureTint::Hostile : FigureTint::Plain);
             // The hit-point bar: a dark back and a green fill over the head.
             GameObject* unit_object = &m->game_object();
             add_box(engine, unit_object, {0.15f, 0.15f, 0.15f, 1}, {0, 1.75f, 0}, {1.0f, 0.12f, 0.05f});
@@ -145,7 +146,6 @@ void BM_Characters500(benchmark::State& state) {
 }
 BENCHMARK(BM_Characters500)->Unit(benchmark::kMillisecond);
 
-
 void BM_CharacterPose500(benchmark::State& state) {
     Engine engine;
     build_crowd(engine, 500);
@@ -181,6 +181,5 @@ void BM_EffectScan2000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EffectScan2000)->Unit(benchmark::kMicrosecond);
-
 
 }  // namespace

@@ -129,16 +129,19 @@ void build_hud(Engine& e, Screen& s) {
 void build_popup(Engine& e, Screen& s) {
     GameObject& canvas = make_canvas(e, "Popup", 1)->game_object();
     s.image(canvas, {540, 960}, {1080, 1920}, {0, 0, 0, 0.35f}, "");
-    GameObject& popup = s.image(canvas, {540, 1000}, {940, 1300}, {0.95f, 0.93f, 0.88f, 1}, "panel_round")->game_object();
+    GameObject& popup =
+        s.image(canvas, {540, 1000}, {940, 1300}, {0.95f, 0.93f, 0.88f, 1}, "panel_round")->game_object();
     s.image(popup, {470, 80}, {940, 160}, {0.9f, 0.55f, 0.15f, 1}, "panel_round");
     s.text(popup, {470, 80}, {800, 120}, "Daily Rewards", 72)->set_bold(true);
     for (int i = 0; i < 12; ++i) {
         const Vec2 c{150 + 320.0f * float(i % 3), 290 + 230.0f * float(i / 3)};
         s.image(popup, c, {280, 210}, {1, 1, 1, 1}, "panel");
         s.image(popup, c - Vec2(0, 20), {110, 110}, Color::white(), i % 3 == 0 ? "coin" : i % 3 == 1 ? "gem" : "star");
-        s.text(popup, c + Vec2(0, 70), {260, 60}, "Day " + std::to_string(i + 1), 40)->set_color({0.2f, 0.2f, 0.25f, 1});
+        s.text(popup, c + Vec2(0, 70), {260, 60}, "Day " + std::to_string(i + 1), 40)
+            ->set_color({0.2f, 0.2f, 0.25f, 1});
     }
-    for (int i = 0; i < 2; ++i) s.button(popup, {250 + 440.0f * float(i), 1200}, {380, 120}, i ? "Claim" : "Later", {0.3f, 0.7f, 0.3f, 1});
+    for (int i = 0; i < 2; ++i)
+        s.button(popup, {250 + 440.0f * float(i), 1200}, {380, 120}, i ? "Claim" : "Later", {0.3f, 0.7f, 0.3f, 1});
 }
 
 void BM_RenderUiScreen(benchmark::State& state) {

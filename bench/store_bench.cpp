@@ -2,6 +2,7 @@
 // what a game pays each time it saves a value in the middle of a frame. Each write is timed on
 // its own; the counters give the median and the 99th percentile in microseconds.
 #include <benchmark/benchmark.h>
+
 #include <stdlib.h>
 
 #include <algorithm>

@@ -34,8 +34,8 @@ void BM_TweenUpdate2000Mixed(benchmark::State& state) {
         tw.move(*o, {float(i % 20), 1, 0}, 1.0f).set_loops(-1, zg::LoopType::Yoyo);
         tw.rotate(*o, {0, 180, 0}, 2.0f).set_loops(-1, zg::LoopType::Incremental);
         tw.scale(*o, 1.5f, 0.7f).set_loops(-1, zg::LoopType::Yoyo).set_ease(zg::Ease::OutBack);
-        tw.value<float>(o, [] { return 0.0f; }, [o](const float& v) { o->transform().set_local_scale(zg::Vec3(v)); },
-                        1.0f, 0.9f)
+        tw.value<float>(
+              o, [] { return 0.0f; }, [o](const float& v) { o->transform().set_local_scale(zg::Vec3(v)); }, 1.0f, 0.9f)
             .set_loops(-1);
     }
     engine.step(kDt);

@@ -7,13 +7,13 @@
 
 #include "app/automation_driver.h"
 #include "app/command_line.h"
-#include "content/game_data.h"
 #include "app/command_loop.h"
 #include "app/game_session.h"
 #include "app/game_view.h"
 #include "app/store_setup.h"
 #include "app/window_loop.h"
 #include "app/window_services.h"
+#include "content/game_data.h"
 #include "platform/store/key_value_store.h"
 
 namespace zg {

@@ -9,9 +9,9 @@ namespace zg {
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitCannotRun = 1,       // the store or the script cannot be used
-    kExitUsage = 2,           // bad command line
-    kExitExpectations = 3,    // an expectation of the script did not hold (--expect)
+    kExitCannotRun = 1,     // the store or the script cannot be used
+    kExitUsage = 2,         // bad command line
+    kExitExpectations = 3,  // an expectation of the script did not hold (--expect)
 };
 
 // `args` are the arguments after the program name.

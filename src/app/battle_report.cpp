@@ -140,7 +140,8 @@ Reply board_cells_report(const LevelControl& battle) {
         const Ally* a = ref.get();
         if (!a) continue;
         const int32_t k = battle.CellIndex(a->grid.get());
-        if (is_valid_cell(k)) cells[k] = Reply{{"kind", kind_name(a->animalType)}, {"evolution", evolution_index(a->evolution)}};
+        if (is_valid_cell(k))
+            cells[k] = Reply{{"kind", kind_name(a->animalType)}, {"evolution", evolution_index(a->evolution)}};
     }
     return cells;
 }

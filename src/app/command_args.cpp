@@ -65,8 +65,8 @@ std::optional<int64_t> CommandArgs::integer(size_t i, std::string_view what, int
     if (!present(i, what)) return std::nullopt;
     auto v = words_[i].quoted ? std::nullopt : parse_integer(words_[i].text);
     if (!v || *v < min || *v > max) {
-        fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
-             std::to_string(max) + ", got " + shown(i));
+        fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+             ", got " + shown(i));
         return std::nullopt;
     }
     return v;
@@ -76,14 +76,15 @@ std::optional<double> CommandArgs::number(size_t i, std::string_view what, doubl
     if (!present(i, what)) return std::nullopt;
     auto v = words_[i].quoted ? std::nullopt : parse_number(words_[i].text);
     if (!v || *v < min || *v > max) {
-        fail(std::string(what) + " must be a number from " + number_text(min) + " to " + number_text(max) +
-             ", got " + shown(i));
+        fail(std::string(what) + " must be a number from " + number_text(min) + " to " + number_text(max) + ", got " +
+             shown(i));
         return std::nullopt;
     }
     return v;
 }
 
-std::optional<size_t> CommandArgs::choice(size_t i, std::string_view what, std::initializer_list<std::string_view> options) {
+std::optional<size_t> CommandArgs::choice(size_t i, std::string_view what,
+                                          std::initializer_list<std::string_view> options) {
     if (!present(i, what)) return std::nullopt;
     size_t k = 0;
     std::string list;

@@ -53,10 +53,9 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--headless", false}, {"--render", false}, {"--window", true}, {"--frames", true},
-    {"--script", true},    {"--store", true},   {"--memory-store", false}, {"--seed", true},
-    {"--dt", true},        {"--clock", true},   {"--expect", false},       {"--help", false},
-    {"--demo", false},     {"--data", true},
+    {"--headless", false}, {"--render", false},       {"--window", true}, {"--frames", true}, {"--script", true},
+    {"--store", true},     {"--memory-store", false}, {"--seed", true},   {"--dt", true},     {"--clock", true},
+    {"--expect", false},   {"--help", false},         {"--demo", false},  {"--data", true},
 };
 
 const Flag* find_flag(std::string_view name) {
@@ -69,12 +68,18 @@ const Flag* find_flag(std::string_view name) {
 // Applies one flag; returns an error text, empty when good.
 std::string apply(AppOptions& o, std::string_view flag, std::string_view value) {
     const std::string v(value);
-    if (flag == "--headless") o.headless = true;
-    else if (flag == "--render") o.render = true;
-    else if (flag == "--help" || flag == "-h") o.help = true;
-    else if (flag == "--memory-store") o.memory_store = true;
-    else if (flag == "--expect") o.expect = true;
-    else if (flag == "--demo") o.demo = true;
+    if (flag == "--headless")
+        o.headless = true;
+    else if (flag == "--render")
+        o.render = true;
+    else if (flag == "--help" || flag == "-h")
+        o.help = true;
+    else if (flag == "--memory-store")
+        o.memory_store = true;
+    else if (flag == "--expect")
+        o.expect = true;
+    else if (flag == "--demo")
+        o.demo = true;
     else if (flag == "--data") {
         if (v.empty()) return "--data needs a folder";
         o.data = v;
@@ -91,7 +96,8 @@ std::string apply(AppOptions& o, std::string_view flag, std::string_view value) 
     } else if (flag == "--frames") {
         auto n = parse_integer(value);
         if (!n || *n < 1 || *n > kMaxWindowFrames)
-            return "--frames must be a whole number from 1 to " + std::to_string(kMaxWindowFrames) + ", got '" + v + "'";
+            return "--frames must be a whole number from 1 to " + std::to_string(kMaxWindowFrames) + ", got '" + v +
+                   "'";
         o.frames = *n;
     } else if (flag == "--seed") {
         auto n = parse_unsigned(value);
@@ -147,8 +153,10 @@ CommandLineResult parse_command_line(std::span<const std::string_view> args) {
         if (!r.ok()) return r;
     }
     const AppOptions& o = r.options;
-    if (o.memory_store && o.store) r.error = "--store and --memory-store exclude each other";
-    else if (o.render && !o.headless) r.error = "--render goes with --headless (the window always draws)";
+    if (o.memory_store && o.store)
+        r.error = "--store and --memory-store exclude each other";
+    else if (o.render && !o.headless)
+        r.error = "--render goes with --headless (the window always draws)";
     else if (o.window_size_given && o.headless && !o.render)
         r.error = "--window needs the window, or --headless --render";
     else if (o.frames && o.headless)

@@ -9,8 +9,8 @@
 
 namespace zg {
 
-CommandLoopResult run_command_loop(AutomationDriver& driver, std::istream& in, std::ostream& out,
-                                   std::ostream& diag, const CommandLoopOptions& options) {
+CommandLoopResult run_command_loop(AutomationDriver& driver, std::istream& in, std::ostream& out, std::ostream& diag,
+                                   const CommandLoopOptions& options) {
     CommandLoopResult result;
     std::string line, last_command, last_reply;
     int line_number = 0, last_line = 0;
@@ -21,9 +21,12 @@ CommandLoopResult run_command_loop(AutomationDriver& driver, std::istream& in, s
         if (options.check_expectations && expectation_kind(line) != ExpectationKind::None) {
             ++result.expectations;
             std::optional<std::string> problem;
-            if (past_quit) problem = "never checked: it comes after `quit`";
-            else if (last_command.empty()) problem = "an expectation with no command above it";
-            else problem = check_expectation(line, last_reply);
+            if (past_quit)
+                problem = "never checked: it comes after `quit`";
+            else if (last_command.empty())
+                problem = "an expectation with no command above it";
+            else
+                problem = check_expectation(line, last_reply);
             if (problem) {
                 ++result.failures;
                 diag << options.source << ":" << line_number << ": expectation failed\n"
@@ -51,8 +54,8 @@ CommandLoopResult run_command_loop(AutomationDriver& driver, std::istream& in, s
     }
     result.quit = driver.quit_requested();
     if (options.check_expectations)
-        diag << options.source << ": " << result.commands << " commands, " << result.expectations
-             << " expectations, " << result.failures << " failed\n";
+        diag << options.source << ": " << result.commands << " commands, " << result.expectations << " expectations, "
+             << result.failures << " failed\n";
     return result;
 }
 

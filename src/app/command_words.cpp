@@ -16,8 +16,10 @@ std::string_view trim_left(std::string_view s) {
 // included; 0 when it never closes.
 size_t literal_length(std::string_view s) {
     for (size_t i = 1; i < s.size(); ++i) {
-        if (s[i] == '\\') ++i;
-        else if (s[i] == '"') return i + 1;
+        if (s[i] == '\\')
+            ++i;
+        else if (s[i] == '"')
+            return i + 1;
     }
     return 0;
 }

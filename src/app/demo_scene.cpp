@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/state_registry.h"
+#include "platform/anim/animator.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/anim/animator.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/character_model.h"
 #include "platform/scene3d/light.h"
@@ -180,8 +180,7 @@ void build_world(Engine& engine) {
         ->add_component<DemoBob>(0.5f, 0.5f, 0.0f);
     add_shape(engine, "Cone", PrimitiveShape::Cone, {0.25f, 0.45f, 0.95f, 1}, {-1.3f, 0.7f, 3.5f})
         ->add_component<DemoBob>(0.3f, 0.8f, 0.25f);
-    add_shape(engine, "Capsule", PrimitiveShape::Capsule, {0.65f, 0.35f, 0.85f, 1}, {1.5f, 1, 3.2f},
-              {0.6f, 0.6f, 0.6f})
+    add_shape(engine, "Capsule", PrimitiveShape::Capsule, {0.65f, 0.35f, 0.85f, 1}, {1.5f, 1, 3.2f}, {0.6f, 0.6f, 0.6f})
         ->add_component<DemoBob>(0.35f, 0.6f, 0.5f);
     build_figures(engine);
 }

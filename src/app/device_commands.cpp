@@ -110,8 +110,9 @@ void add_device_commands(CommandTable& t) {
     t.add({"network", "network on|off", "makes the network reachable or not", parse_network});
     t.add({"pause", "pause on|off", "sends the game to the background or brings it back (delivered in the next frame)",
            parse_pause});
-    t.add({"quit-event", "quit-event", "the phone tells the game it is closing (delivered in the next frame); the "
-                                       "program keeps running",
+    t.add({"quit-event", "quit-event",
+           "the phone tells the game it is closing (delivered in the next frame); the "
+           "program keeps running",
            parse_quit_event});
 }
 

@@ -14,12 +14,8 @@ namespace zg {
 void add_engine_state(StateRegistry& state, Engine& engine, double frame_time) {
     state.add("engine", [&engine, frame_time] {
         const Time& t = engine.time();
-        return Reply{{"frame", t.frame_count},
-                     {"time", t.game_time},
-                     {"unscaled_time", t.unscaled_time},
-                     {"time_scale", t.time_scale},
-                     {"frame_time", frame_time},
-                     {"objects", engine.object_count()},
+        return Reply{{"frame", t.frame_count},        {"time", t.game_time},      {"unscaled_time", t.unscaled_time},
+                     {"time_scale", t.time_scale},    {"frame_time", frame_time}, {"objects", engine.object_count()},
                      {"seed", engine.random().seed()}};
     });
     state.add("scene", [&engine] {

@@ -12,10 +12,10 @@
 #include "platform/engine.h"
 #include "platform/scene_manager.h"
 #include "platform/services/device_services.h"
+#include "platform/services/lifecycle_events.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_database.h"
 #include "platform/store/sqlite_store.h"
-#include "platform/services/lifecycle_events.h"
 
 namespace zg {
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-
 struct GameData;
 
 namespace zg {

@@ -25,8 +25,9 @@ bool no_display_named() {
 
 std::unique_ptr<GameView> GameView::open(const GameViewConfig& config, std::string& error) {
     if (!config.offscreen && no_display_named()) {
-        error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless, "
-                "or --headless --render for screenshots";
+        error =
+            "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless, "
+            "or --headless --render for screenshots";
         return nullptr;
     }
     WindowConfig wc;

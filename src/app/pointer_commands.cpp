@@ -101,8 +101,8 @@ CommandAction parse_joystick(AutomationDriver& d, CommandArgs& a) {
 }  // namespace
 
 void add_pointer_commands(CommandTable& t) {
-    t.add({"tap", "tap NAME", "presses and releases the visible, interactable control NAME (name or path), over two frames",
-           parse_tap});
+    t.add({"tap", "tap NAME",
+           "presses and releases the visible, interactable control NAME (name or path), over two frames", parse_tap});
     t.add({"press", "press X Y", "puts the finger down at canvas point X Y (from the next frame)", parse_press});
     t.add({"move", "move X Y", "moves the finger to canvas point X Y (from the next frame)", parse_move});
     t.add({"release", "release", "lifts the finger (from the next frame)", parse_release});

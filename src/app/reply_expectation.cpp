@@ -26,7 +26,8 @@ std::optional<std::string> differ(const std::string& at, const Reply& e, const R
     }
     if (e.is_array()) {
         if (e.size() != a.size())
-            return "at " + where + ": expected " + std::to_string(e.size()) + " elements, got " + std::to_string(a.size());
+            return "at " + where + ": expected " + std::to_string(e.size()) + " elements, got " +
+                   std::to_string(a.size());
         for (size_t i = 0; i < e.size(); ++i)
             if (auto d = differ(at + "[" + std::to_string(i) + "]", e[i], a[i])) return d;
         return std::nullopt;
@@ -40,24 +41,28 @@ std::optional<std::string> differ(const std::string& at, const Reply& e, const R
 ExpectationKind expectation_kind(std::string_view line, std::string_view* body) {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     ExpectationKind k = ExpectationKind::None;
-    if (line.starts_with("#>")) k = ExpectationKind::Matches;
-    else if (line.starts_with("#~")) k = ExpectationKind::Contains;
+    if (line.starts_with("#>"))
+        k = ExpectationKind::Matches;
+    else if (line.starts_with("#~"))
+        k = ExpectationKind::Contains;
     if (k != ExpectationKind::None && body) {
         line.remove_prefix(2);
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
         *body = line;
     }
     return k;
 }
 
-std::optional<std::string> match_reply(const Reply& expected, const Reply& actual) { return differ("", expected, actual); }
+std::optional<std::string> match_reply(const Reply& expected, const Reply& actual) {
+    return differ("", expected, actual);
+}
 
 std::optional<std::string> check_expectation(std::string_view line, std::string_view reply_line) {
     std::string_view body;
     switch (expectation_kind(line, &body)) {
-        case ExpectationKind::None:
-            return "not an expectation line";
+        case ExpectationKind::None: return "not an expectation line";
         case ExpectationKind::Contains:
             if (body.empty()) return "empty #~ expectation";
             if (reply_line.find(body) != std::string_view::npos) return std::nullopt;

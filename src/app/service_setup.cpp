@@ -1,9 +1,9 @@
 #include "app/service_setup.h"
 
 #include "platform/engine.h"
+#include "platform/services/analytics_client.h"
 #include "platform/services/analytics_file_log.h"
 #include "platform/services/default_services.h"
-#include "platform/services/analytics_client.h"
 #include "platform/services/device_services.h"
 #include "platform/services/notification_service.h"
 #include "platform/store/sqlite_store.h"

@@ -35,8 +35,10 @@ CommandAction parse_set(AutomationDriver& d, CommandArgs& a) {
     if (!v.quoted) {
         number = parse_integer(v.text);
         if (!number || *number < INT32_MIN || *number > INT32_MAX) {
-            a.fail("VALUE must be a whole number from -2147483648 to 2147483647 or a text written as a JSON "
-                   "string such as \"abc\", got '" + v.text + "'");
+            a.fail(
+                "VALUE must be a whole number from -2147483648 to 2147483647 or a text written as a JSON "
+                "string such as \"abc\", got '" +
+                v.text + "'");
             return {};
         }
     }
@@ -57,7 +59,8 @@ CommandAction parse_del(AutomationDriver& d, CommandArgs& a) {
     return [&d, key = std::string(*key)] {
         KeyValueStore& store = d.engine().store();
         const bool existed = store.has_key(key);
-        if (existed && !store.delete_key(key)) return error_reply("del: the store could not delete '" + key + "' (see the log)");
+        if (existed && !store.delete_key(key))
+            return error_reply("del: the store could not delete '" + key + "' (see the log)");
         Reply r = ok_reply();
         r["key"] = key;
         r["existed"] = existed;

@@ -37,9 +37,12 @@ TapTarget find_tap_target(Engine& engine, std::string_view key) {
     std::optional<VisibleControl> c = find_visible_control(engine, key);
     if (!c) {
         GameObject* hidden = find_anywhere(engine, key);
-        if (!hidden) t.error = "no control named " + quoted;
-        else if (!hidden->active_in_hierarchy()) t.error = quoted + " is hidden (it or an object above it is inactive)";
-        else t.error = quoted + " is not on a visible canvas";
+        if (!hidden)
+            t.error = "no control named " + quoted;
+        else if (!hidden->active_in_hierarchy())
+            t.error = quoted + " is hidden (it or an object above it is inactive)";
+        else
+            t.error = quoted + " is not on a visible canvas";
         return t;
     }
     if (!c->interactable) {

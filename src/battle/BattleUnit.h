@@ -32,11 +32,11 @@ public:
     // Set in the unit's template.
     animal_type animalType = animal_type::animal;
     ::evolution evolution = ::evolution::e1;
-    zg::Ref<zg::GameObject> body;    // the model root, turned to face the target
-    zg::Ref<HpFill> hp_fill;         // its parent object is the bar itself
+    zg::Ref<zg::GameObject> body;  // the model root, turned to face the target
+    zg::Ref<HpFill> hp_fill;       // its parent object is the bar itself
     // Animation state names; the animator holds their clip lengths.
     std::string idle = "idle", walk = "walk", die = "die", victory = "victory";
-    std::vector<std::string> attacks;  // strike states, one picked at random per strike
+    std::vector<std::string> attacks;                   // strike states, one picked at random per strike
     std::vector<zg::Ref<zg::ParticleEffect>> atk_pars;  // hit effects, used in turn
     zg::Ref<zg::ParticleEffect> par_dead;
     zg::Ref<zg::ParticleEffect> atkSplash;  // each melee strike
@@ -50,8 +50,8 @@ public:
 
     // Found when the object is created or first runs.
     zg::Ref<zg::Animator> anim;
-    zg::Ref<zg::LineRenderer> line;      // aiming line (bonus level only)
-    zg::Ref<zg::GameObject> head;        // "dau_end" down the first-child chain, or body
+    zg::Ref<zg::LineRenderer> line;          // aiming line (bonus level only)
+    zg::Ref<zg::GameObject> head;            // "dau_end" down the first-child chain, or body
     zg::Ref<zg::GameObject> throw_position;  // the right hand, or body
     FifoQueue<zg::Ref<zg::ParticleEffect>> atk_par_queue;
 

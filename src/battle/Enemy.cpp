@@ -172,9 +172,9 @@ int64_t Enemy::CoinForHit(int32_t dmg) const {
     const int32_t level = pref.level_unlock();
     // 64-bit: damage * human_level * animal_level overflows 32 bits at reachable stats.
     const int64_t product = static_cast<int64_t>(dmg) * pref.human_level() * pref.animal_level();
-    if (level < 1) return product / 4;            // 0.25
-    if (level <= 3) return product / 8;           // 0.125
-    return product * 7 / 10;                      // 0.7
+    if (level < 1) return product / 4;   // 0.25
+    if (level <= 3) return product / 8;  // 0.125
+    return product * 7 / 10;             // 0.7
 }
 
 void Enemy::PayCoins(int64_t c) {

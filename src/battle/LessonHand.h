@@ -16,8 +16,8 @@ public:
     zg::Ref<zg::RectTransform> hand;
     std::vector<zg::Ref<zg::RectTransform>> trail;  // evenly along the way, first to last
     zg::Ref<zg::RectTransform> target;              // at the far end
-    zg::Vec2 from{0.0f}, to{0.0f};  // anchored positions of the hand
-    float seconds = 1.2f;            // one slide
+    zg::Vec2 from{0.0f}, to{0.0f};                  // anchored positions of the hand
+    float seconds = 1.2f;                           // one slide
 
     // Lays the hint out between two canvas points (anchored to the canvas's bottom-left, y up).
     void SetPath(zg::Vec2 a, zg::Vec2 b);

@@ -167,8 +167,9 @@ void LevelControl::LoadLevel(int32_t level) {
         if (txt_level) txt_level->set_text("BONUS LEVEL");
         for (const auto& d : level_bonus) set_active(d, false);
         if (!level_bonus.empty())
-            set_active(level_bonus[static_cast<size_t>(engine().random().range(0, static_cast<int>(level_bonus.size())))],
-                       true);
+            set_active(
+                level_bonus[static_cast<size_t>(engine().random().range(0, static_cast<int>(level_bonus.size())))],
+                true);
     } else {
         if (txt_level) txt_level->set_text("LEVEL " + std::to_string(cur_level));
         SavedTeamLoad saved = load_saved_team(prefs);
@@ -193,9 +194,12 @@ void LevelControl::LoadLevel(int32_t level) {
         if (levelCount > 0) {
             for (const enemy_data& e : level_data.levels[static_cast<size_t>(level)].enemies) {
                 Pool* pool = nullptr;
-                if (e.animal_type == animal_type::animal) pool = pool_at(enemy_animals_pool, e.evolution);
-                else if (e.animal_type == animal_type::human) pool = pool_at(enemy_humans_pool, e.evolution);
-                else continue;  // the laser kind fields no enemy
+                if (e.animal_type == animal_type::animal)
+                    pool = pool_at(enemy_animals_pool, e.evolution);
+                else if (e.animal_type == animal_type::human)
+                    pool = pool_at(enemy_humans_pool, e.evolution);
+                else
+                    continue;  // the laser kind fields no enemy
                 if (!pool || !levelobj) {
                     zg::log_error("LevelControl: no enemy template for evolution " +
                                   std::to_string(evolution_number(e.evolution)));
@@ -258,8 +262,10 @@ void LevelControl::AddTeam(Ally& ally) {
 void LevelControl::SaveData(Ally& ally) {
     PrefData prefs(engine());
     prefs.set_current_team(currentTeam.to_text());
-    if (ally.animalType != animal_type::animal) prefs.set_human_spawn_count(prefs.human_spawn_count() + 1);
-    else prefs.set_animal_spawn_count(prefs.animal_spawn_count() + 1);
+    if (ally.animalType != animal_type::animal)
+        prefs.set_human_spawn_count(prefs.human_spawn_count() + 1);
+    else
+        prefs.set_animal_spawn_count(prefs.animal_spawn_count() + 1);
 }
 
 std::vector<GameObject*> LevelControl::GetGridAvailable() const {
@@ -268,9 +274,8 @@ std::vector<GameObject*> LevelControl::GetGridAvailable() const {
     for (const auto& cell : grid->grids) {
         GameObject* c = cell.get();
         if (!c) continue;
-        const bool taken = std::any_of(allies.begin(), allies.end(), [c](const zg::Ref<Ally>& a) {
-            return a && a->grid.get() == c;
-        });
+        const bool taken = std::any_of(allies.begin(), allies.end(),
+                                       [c](const zg::Ref<Ally>& a) { return a && a->grid.get() == c; });
         if (!taken) free.push_back(c);
     }
     return free;

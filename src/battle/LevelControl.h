@@ -54,8 +54,7 @@ public:
     LevelData level_data;
     AnimalLevelData animal_level_data;
     // Position = evolution index. Kept alive by `templates`.
-    std::vector<const zg::Prefab*> enemy_animal_evolutions, enemy_human_evolutions, animal_evolutions,
-        human_evolutions;
+    std::vector<const zg::Prefab*> enemy_animal_evolutions, enemy_human_evolutions, animal_evolutions, human_evolutions;
     std::shared_ptr<const UnitTemplates> templates;
     zg::Ref<zg::GameObject> btn_start, btn_summon;
     zg::Ref<zg::Text> txt_level;
@@ -112,7 +111,7 @@ public:
     std::vector<zg::GameObject*> GetGridAvailable() const;
     void AddAlly(Ally& ally);
     void AddEnemy(Enemy& enemy);
-    void RemoveAlly(Ally& a1);               // the player deletes a unit
+    void RemoveAlly(Ally& a1);                 // the player deletes a unit
     void RemoveAlly(Ally& ally, bool isDead);  // an ally died
     void RemoveEnemy(Enemy& enemy, bool isDead);
     int32_t play_bonus_level_count() const;

@@ -45,8 +45,8 @@ void LevelControl::Merge(Ally& a1, Ally& a2, animal_type animalType) {
     currentTeam.remove_by_cell(a2_cell);
     PrefData(engine()).set_current_team(currentTeam.to_text());
 
-    Ally* merged =
-        target ? SpawnAlly(*target, static_cast<::evolution>(e + 1), animalType, {.is_merge = true}) : nullptr;
+    Ally* merged = target ? SpawnAlly(*target, static_cast<::evolution>(e + 1), animalType, {.is_merge = true})
+                          : nullptr;
     if (record && merged) {
         start_sequence(IEPanCamera(merged, true, newLevel));
         if (UIController* ui = UIController::instace) ui->ShowNewSummonTag();

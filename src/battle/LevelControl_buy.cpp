@@ -63,7 +63,8 @@ void request_video(zg::Engine& engine, where placement, std::function<void()> re
         notice(kWatchFailed);
         return;
     }
-    ads->ShowRewardedVideo(std::move(reward), [] { notice(kWatchFailed); }, PrefData(engine).level_unlock(), placement);
+    ads->ShowRewardedVideo(
+        std::move(reward), [] { notice(kWatchFailed); }, PrefData(engine).level_unlock(), placement);
 }
 
 }  // namespace
@@ -85,8 +86,10 @@ void LevelControl::UpdatePrice() {
     const int64_t coins = prefs.long_coin();
     const auto bundle_label = [coins](zg::Text* label, int64_t price) {
         if (!label) return;
-        if (coins >= price * bonus_price7) label->set_text(Utils::GetNumberAroundString(price * bonus_price7));
-        else if (coins >= price * bonus_price4) label->set_text(Utils::GetNumberAroundString(price * bonus_price4));
+        if (coins >= price * bonus_price7)
+            label->set_text(Utils::GetNumberAroundString(price * bonus_price7));
+        else if (coins >= price * bonus_price4)
+            label->set_text(Utils::GetNumberAroundString(price * bonus_price4));
     };
     bundle_label(txt_human2.get(), price_human);
     bundle_label(txt_animal2.get(), price_animal);
@@ -239,8 +242,10 @@ static void buy_with_gems(LevelControl& lc, animal_type kind, int32_t index) {
 
     Ally* ally = lc.SpawnAlly(*pick(lc.engine(), cells), static_cast<::evolution>(index), kind);
     if (lc.tutorial) {
-        if (melee) lc.tutorial->OnClickBuyAnimal();
-        else lc.tutorial->OnClickBuyHuman();
+        if (melee)
+            lc.tutorial->OnClickBuyAnimal();
+        else
+            lc.tutorial->OnClickBuyHuman();
     }
     if (UIController* ui = UIController::instace) ui->HideSummon();
     if (ally) lc.start_sequence(lc.IEPanCamera(ally, false, index + 1));
@@ -283,9 +288,8 @@ void LevelControl::AddAllyInBattle() {
     // Cells of the fallen stay taken: their bodies lie there until the next level.
     std::vector<zg::Ref<GameObject>> cells;
     for (GameObject* c : GetGridAvailable()) {
-        const bool fallen_here = std::any_of(allies_dead.begin(), allies_dead.end(), [c](const zg::Ref<Ally>& a) {
-            return a && a->grid.get() == c;
-        });
+        const bool fallen_here = std::any_of(allies_dead.begin(), allies_dead.end(),
+                                             [c](const zg::Ref<Ally>& a) { return a && a->grid.get() == c; });
         if (!fallen_here) cells.emplace_back(c);
     }
     const zg::Ref<LevelControl> self(this);

@@ -22,8 +22,8 @@ void LongHand::awake() {
     if (right_long) right_long_pos = right_long->transform().local_position();
 }
 
-void LongHand::Stretch(zg::GameObject* arm, zg::GameObject* hand, const zg::Vec3& arm_rest,
-                       const zg::Vec3& hand_rest, float reach, float delay, float duration) {
+void LongHand::Stretch(zg::GameObject* arm, zg::GameObject* hand, const zg::Vec3& arm_rest, const zg::Vec3& hand_rest,
+                       float reach, float delay, float duration) {
     zg::TweenManager& tweens = engine().tweens();
     // reach 0 is the rest pose: arm length 1, both parts at their rest z.
     const bool out = reach > 0.0f;
@@ -46,14 +46,18 @@ void LongHand::DoLongHand(zg::GameObject& target) {
     Stretch(left_long.get(), left_hand.get(), left_long_pos, left_hand_pos, d, left_delay, left_duration);
     Stretch(right_long.get(), right_hand.get(), right_long_pos, right_hand_pos, d, right_delay, right_duration);
     zg::Ref<LongHand> self(this);
-    engine().tweens().delayed_call(left_duration + kArmLag, [self, left_delay, right_delay] {
-        LongHand* h = self.get();
-        if (!h) return;
-        h->Stretch(h->left_long.get(), h->left_hand.get(), h->left_long_pos, h->left_hand_pos, 0.0f,
-                   left_delay * 0.5f, h->left_duration);
-        h->Stretch(h->right_long.get(), h->right_hand.get(), h->right_long_pos, h->right_hand_pos, 0.0f,
-                   right_delay * 0.5f, h->right_duration);
-    }).set_target(this);
+    engine()
+        .tweens()
+        .delayed_call(left_duration + kArmLag,
+                      [self, left_delay, right_delay] {
+                          LongHand* h = self.get();
+                          if (!h) return;
+                          h->Stretch(h->left_long.get(), h->left_hand.get(), h->left_long_pos, h->left_hand_pos, 0.0f,
+                                     left_delay * 0.5f, h->left_duration);
+                          h->Stretch(h->right_long.get(), h->right_hand.get(), h->right_long_pos, h->right_hand_pos,
+                                     0.0f, right_delay * 0.5f, h->right_duration);
+                      })
+        .set_target(this);
 }
 
 void LongHand::OnDead() {

@@ -27,7 +27,7 @@ public:
     bool trigger_target = false;  // a hit was registered; later contacts are ignored
     float speed = 0.0f;
     zg::Ref<zg::Rigidbody> rig;
-    zg::Vec3 scale{1.0f};         // local scale as built, restored at every launch
+    zg::Vec3 scale{1.0f};  // local scale as built, restored at every launch
     zg::Ref<zg::ParticleEffect> endParticale;
 
     static constexpr float kTunedFrameRate = 60.0f;

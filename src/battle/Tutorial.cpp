@@ -54,21 +54,29 @@ void Tutorial::LoadLevel(int32_t level_index) {
                 money->CountCoin(kFirstLessonCoins);
                 money->Animated(game_object());
             }
-        engine().tweens().delayed_call(0.3f, [self] {
-            if (!self) return;
-            set_active(self->fade_button, true);
-            set_active(self->btn_buy_human, true);
-            show_hand(self->btn_buy_human, true);
-        }).set_target(this);
+        engine()
+            .tweens()
+            .delayed_call(0.3f,
+                          [self] {
+                              if (!self) return;
+                              set_active(self->fade_button, true);
+                              set_active(self->btn_buy_human, true);
+                              show_hand(self->btn_buy_human, true);
+                          })
+            .set_target(this);
     } else if (level_index == 1) {
         if (prefs.animal_level() != 1 || prefs.animal_spawn_count() != 1) return;
         hide_buy_buttons();
-        engine().tweens().delayed_call(0.3f, [self] {
-            if (!self) return;
-            set_active(self->fade_button, true);
-            set_active(self->btn_buy_animal, true);
-            show_hand(self->btn_buy_animal, true);
-        }).set_target(this);
+        engine()
+            .tweens()
+            .delayed_call(0.3f,
+                          [self] {
+                              if (!self) return;
+                              set_active(self->fade_button, true);
+                              set_active(self->btn_buy_animal, true);
+                              show_hand(self->btn_buy_animal, true);
+                          })
+            .set_target(this);
     }
 }
 

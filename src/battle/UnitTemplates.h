@@ -9,6 +9,5 @@
 struct UnitTemplates {
     std::vector<std::unique_ptr<zg::Prefab>> owned;
     // Position = evolution index. Ranged rows flagged as laser in the table make laser allies.
-    std::vector<const zg::Prefab*> enemy_animal_evolutions, enemy_human_evolutions, animal_evolutions,
-        human_evolutions;
+    std::vector<const zg::Prefab*> enemy_animal_evolutions, enemy_human_evolutions, animal_evolutions, human_evolutions;
 };

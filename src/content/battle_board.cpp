@@ -78,7 +78,8 @@ void build_ground(Engine& engine) {
     mesh(engine, ground, "grass", PrimitiveShape::Plane, kGrass, {0, kGroundSize.y * 0.5f, -kGroundSize.z * 0.25f},
          {kGroundSize.x / 10.0f, 1.0f, kGroundSize.z / 20.0f});
     mesh(engine, ground, "enemy_ground", PrimitiveShape::Plane, kEnemyGround,
-         {0, kGroundSize.y * 0.5f + 0.002f, kGroundSize.z * 0.25f}, {kGroundSize.x / 10.0f, 1.0f, kGroundSize.z / 20.0f});
+         {0, kGroundSize.y * 0.5f + 0.002f, kGroundSize.z * 0.25f},
+         {kGroundSize.x / 10.0f, 1.0f, kGroundSize.z / 20.0f});
     mesh(engine, ground, "centre_line", PrimitiveShape::Box, Color{0.95f, 0.95f, 0.90f},
          {0, kGroundSize.y * 0.5f, 0.4f}, {11.0f, 0.04f, 0.15f});
 }
@@ -112,7 +113,8 @@ void build_enemy_half(Engine& engine, BattleBoard& out) {
     constexpr int kPerRow = static_cast<int>(std::size(kEnemyColumnX));
     for (int k = 0; k < kColumns * kRows; ++k) {
         GameObject* slot = engine.create("slot_" + std::to_string(k), half);
-        slot->transform().set_position({kEnemyColumnX[k % kPerRow], 0.0f, kEnemyFrontZ + (k / kPerRow) * kEnemyRowPitch});
+        slot->transform().set_position(
+            {kEnemyColumnX[k % kPerRow], 0.0f, kEnemyFrontZ + (k / kPerRow) * kEnemyRowPitch});
         mesh(engine, slot, "marker", PrimitiveShape::Cylinder, kSlotMarker, {0, 0.02f, 0}, {1.2f, 0.02f, 1.2f});
         level->slots.emplace_back(slot);
     }
@@ -172,8 +174,8 @@ void build_maps(Engine& engine, Level& level) {
         for (int i = 0; i < t.rocks; ++i) {
             const Vec3 at = spot(1.5f);
             const float s = 0.6f + 0.25f * static_cast<float>(i % 3);
-            mesh(engine, map, "rock_" + std::to_string(i), PrimitiveShape::Sphere, t.ground_prop, at + Vec3(0, s * 0.35f, 0),
-                 {s * 1.3f, s * 0.8f, s});
+            mesh(engine, map, "rock_" + std::to_string(i), PrimitiveShape::Sphere, t.ground_prop,
+                 at + Vec3(0, s * 0.35f, 0), {s * 1.3f, s * 0.8f, s});
         }
         for (int i = 0; i < t.fences; ++i) {
             const Vec3 at = spot(0.0f);
@@ -189,8 +191,8 @@ void build_maps(Engine& engine, Level& level) {
 
 void build_props_and_effects(Engine& engine, BattleBoard& out) {
     // The gift on the enemy side of the board; pressing it is the gift popup's way in.
-    GameObject* gift = mesh(engine, nullptr, "gift", PrimitiveShape::Box, Color{0.90f, 0.25f, 0.35f},
-                            kGiftPosition, {0.7f, 0.7f, 0.7f});
+    GameObject* gift = mesh(engine, nullptr, "gift", PrimitiveShape::Box, Color{0.90f, 0.25f, 0.35f}, kGiftPosition,
+                            {0.7f, 0.7f, 0.7f});
     mesh(engine, gift, "ribbon", PrimitiveShape::Box, Color{1.0f, 0.85f, 0.30f}, {0, 0, 0}, {1.05f, 1.05f, 0.2f});
     gift->add_component<BoxCollider>();
     ButtonCollider* press = gift->add_component<ButtonCollider>();
@@ -207,7 +209,9 @@ void build_props_and_effects(Engine& engine, BattleBoard& out) {
     for (int i = 0; i < kBonusDecorationCount; ++i) {
         GameObject* d = engine.create("level_bonus_" + std::to_string(i), bonus);
         for (int side = -1; side <= 1; side += 2) {
-            const PrimitiveShape shape = i == 0 ? PrimitiveShape::Cylinder : i == 1 ? PrimitiveShape::Sphere : PrimitiveShape::Cone;
+            const PrimitiveShape shape = i == 0   ? PrimitiveShape::Cylinder
+                                         : i == 1 ? PrimitiveShape::Sphere
+                                                  : PrimitiveShape::Cone;
             mesh(engine, d, side < 0 ? "left" : "right", shape, gold, {side * 6.5f, 0.8f, 2.0f}, {0.8f, 1.6f, 0.8f});
         }
         d->set_active(false);

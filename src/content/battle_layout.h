@@ -15,10 +15,10 @@ namespace battle_layout {
 // cell 2 to cell 12, two rows back.
 inline constexpr int kColumns = 5;
 inline constexpr int kRows = 3;
-inline constexpr float kCellPitch = 2.0f;      // centre to centre
-inline constexpr float kCellSize = 1.9f;       // the highlight; the tile inside it is smaller
+inline constexpr float kCellPitch = 2.0f;  // centre to centre
+inline constexpr float kCellSize = 1.9f;   // the highlight; the tile inside it is smaller
 inline constexpr float kCellHeight = 0.06f;
-inline constexpr float kFrontRowZ = -1.5f;     // z of row 0; later rows step back by the pitch
+inline constexpr float kFrontRowZ = -1.5f;  // z of row 0; later rows step back by the pitch
 inline constexpr int kMoveLessonTo = 12;
 inline constexpr int kMergeLessonFrom = 11;
 
@@ -53,9 +53,9 @@ inline constexpr int kMapProgressMarks = 5;  // after the bar's first child, the
 inline constexpr zg::Vec2 kBuyButtonSize{330.0f, 190.0f};
 inline constexpr zg::Vec2 kBundleButtonSize{250.0f, 120.0f};
 inline constexpr zg::Vec2 kStartButtonSize{330.0f, 170.0f};
-inline constexpr float kBuyRowY = 150.0f;      // above the bottom edge, to the buttons' centres
+inline constexpr float kBuyRowY = 150.0f;  // above the bottom edge, to the buttons' centres
 inline constexpr float kBundleRowY = 340.0f;
-inline constexpr float kBuyColumnX = 350.0f;   // either side of the centre
+inline constexpr float kBuyColumnX = 350.0f;  // either side of the centre
 inline constexpr zg::Vec2 kMarkSize{44.0f, 44.0f};
 inline constexpr float kMarkPitch = 56.0f;
 inline constexpr float kLevelCaptionFromTop = 170.0f;

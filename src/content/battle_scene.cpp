@@ -10,8 +10,8 @@
 #include <string>
 
 #include "battle/GridSelection.h"
-#include "battle/Level.h"
 #include "battle/LessonHand.h"
+#include "battle/Level.h"
 #include "battle/LevelControl.h"
 #include "battle/Tutorial.h"
 #include "content/battle_board.h"
@@ -19,11 +19,11 @@
 #include "content/game_data.h"
 #include "content/unit_templates.h"
 #include "framework/ButtonEffectLogic.h"
-#include "platform/engine.h"
 #include "platform/anim/particle_effect.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/camera.h"
+#include "platform/scene3d/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -82,7 +82,8 @@ void hand(GameObject& button) {
 // A buy button: caption, price label (when given) and the kind's icon.
 GameObject& buy_button(GameObject& parent, const char* name, const char* caption, const Color& color, float x,
                        void (LevelControl::*on_click)(), LevelControl& lc, Ref<Text>* price, const char* price_name) {
-    GameObject& b = button(parent, name, kBuyButtonSize, color, {0.5f, 0.0f}, {x, kBuyRowY}, on_click, lc)->game_object();
+    GameObject& b =
+        button(parent, name, kBuyButtonSize, color, {0.5f, 0.0f}, {x, kBuyRowY}, on_click, lc)->game_object();
     label(b, "caption", caption, {300, 60}, 44.0f, {0.5f, 1.0f}, {0, -40});
     if (price) {
         plain(b, "coin", {56, 56}, "coin", Color::white(), {0.5f, 0.0f}, {-70, 50});
@@ -105,7 +106,8 @@ GameObject& bundle_button(GameObject& parent, const char* name, const Color& col
                           void (LevelControl::*on_click)(), LevelControl& lc, Ref<GameObject>& mark4,
                           Ref<GameObject>& mark7, Ref<Text>& price, const char* price_name, const char* mark4_name,
                           const char* mark7_name) {
-    GameObject& b = button(parent, name, kBundleButtonSize, color, {0.5f, 0.0f}, {x, kBundleRowY}, on_click, lc)->game_object();
+    GameObject& b =
+        button(parent, name, kBundleButtonSize, color, {0.5f, 0.0f}, {x, kBundleRowY}, on_click, lc)->game_object();
     mark4 = &label(b, mark4_name, "LV 4", {130, 50}, 40.0f, {0.5f, 0.5f}, {0, 24})->game_object();
     mark7 = &label(b, mark7_name, "LV 7", {130, 50}, 40.0f, {0.5f, 0.5f}, {0, 24})->game_object();
     mark7->set_active(false);
@@ -172,10 +174,12 @@ void build_level_bar(GameObject& start_ui, LevelControl& lc) {
     lc.txt_level = label(bar, "txt_level", "LEVEL 1", {500, 90}, 72.0f, {0.5f, 1.0f}, {0, -kLevelCaptionFromTop});
 
     GameObject& checks = make_rect(bar, "level_checks", {kMarkPitch * kLevelMarkCount, kMarkSize.y})->game_object();
-    checks.get_component<RectTransform>()->place({0.5f, 1.0f}, {0, -kLevelMarksFromTop}, {kMarkPitch * kLevelMarkCount, kMarkSize.y});
+    checks.get_component<RectTransform>()->place({0.5f, 1.0f}, {0, -kLevelMarksFromTop},
+                                                 {kMarkPitch * kLevelMarkCount, kMarkSize.y});
     for (int i = 0; i < kLevelMarkCount; ++i) {
         const float x = (i - (kLevelMarkCount - 1) * 0.5f) * kMarkPitch;
-        plain(checks, ("slot_" + std::to_string(i)).c_str(), kMarkSize, "circle", Color{1, 1, 1, 0.35f}, {0.5f, 0.5f}, {x, 0});
+        plain(checks, ("slot_" + std::to_string(i)).c_str(), kMarkSize, "circle", Color{1, 1, 1, 0.35f}, {0.5f, 0.5f},
+              {x, 0});
         Image* mark = plain(checks, ("check_" + std::to_string(i)).c_str(), kMarkSize * 0.8f, "star", kMarkOn,
                             {0.5f, 0.5f}, {x, 0});
         lc.level_checks.emplace_back(&mark->game_object());
@@ -186,8 +190,9 @@ void build_level_bar(GameObject& start_ui, LevelControl& lc) {
     progress.get_component<RectTransform>()->place({0.5f, 1.0f}, {0, -kMapProgressFromTop}, {560, 70});
     plain(progress, "bar", {520, 24}, "rounded", Color{1, 1, 1, 0.5f}, {0.5f, 0.5f}, {0, 0});
     for (int i = 0; i < kMapProgressMarks; ++i)
-        plain(progress, ("map_mark_" + std::to_string(i)).c_str(), {56, 56}, i == kMapProgressMarks - 1 ? "star" : "lock",
-              Color::white(), {0.5f, 0.5f}, {(i - (kMapProgressMarks - 1) * 0.5f) * 120.0f, 0});
+        plain(progress, ("map_mark_" + std::to_string(i)).c_str(), {56, 56},
+              i == kMapProgressMarks - 1 ? "star" : "lock", Color::white(), {0.5f, 0.5f},
+              {(i - (kMapProgressMarks - 1) * 0.5f) * 120.0f, 0});
     lc.new_map_progress = &progress;
 }
 
@@ -276,8 +281,10 @@ LevelControl* build_battle(Engine& engine, GameObject& canvas, const GameData& d
 
     const Camera* cam = board.camera->get_component<Camera>();
     const auto cell = [&board](int k) { return &board.grid->grid_sprites[static_cast<size_t>(k)]->game_object(); };
-    board.tutorial->arrow_move_animal = &lesson_arrow(engine, canvas, "arrow_move_animal", cam, cell(2), cell(kMoveLessonTo));
-    board.tutorial->arrow_merge = &lesson_arrow(engine, canvas, "arrow_merge", cam, cell(kMergeLessonFrom), cell(kMoveLessonTo));
+    board.tutorial->arrow_move_animal = &lesson_arrow(engine, canvas, "arrow_move_animal", cam, cell(2),
+                                                      cell(kMoveLessonTo));
+    board.tutorial->arrow_merge = &lesson_arrow(engine, canvas, "arrow_merge", cam, cell(kMergeLessonFrom),
+                                                cell(kMoveLessonTo));
     board.tutorial->move_lesson_to = kMoveLessonTo;
     return lc;
 }

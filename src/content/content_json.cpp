@@ -65,8 +65,8 @@ const nlohmann::json* ContentReader::object(const json& parent, std::string_view
     return v;
 }
 
-const nlohmann::json* ContentReader::array(const json& parent, std::string_view path, const char* name,
-                                           size_t min_size, size_t max_size) {
+const nlohmann::json* ContentReader::array(const json& parent, std::string_view path, const char* name, size_t min_size,
+                                           size_t max_size) {
     const json* v = field(parent, path, name);
     if (!v) return nullptr;
     const std::string where = child(path, name);
@@ -75,17 +75,16 @@ const nlohmann::json* ContentReader::array(const json& parent, std::string_view 
         return nullptr;
     }
     if (v->size() < min_size || v->size() > max_size) {
-        const std::string wanted = min_size == max_size
-                                       ? "exactly " + std::to_string(min_size)
-                                       : std::to_string(min_size) + " to " + std::to_string(max_size);
+        const std::string wanted = min_size == max_size ? "exactly " + std::to_string(min_size)
+                                                        : std::to_string(min_size) + " to " + std::to_string(max_size);
         fail(where, "holds " + std::to_string(v->size()) + " entries; it must hold " + wanted);
         return nullptr;
     }
     return v;
 }
 
-std::optional<int32_t> ContentReader::integer(const json& parent, std::string_view path, const char* name,
-                                              int64_t min, int64_t max) {
+std::optional<int32_t> ContentReader::integer(const json& parent, std::string_view path, const char* name, int64_t min,
+                                              int64_t max) {
     const json* v = field(parent, path, name);
     if (!v) return std::nullopt;
     const std::string where = child(path, name);
@@ -97,8 +96,8 @@ std::optional<int32_t> ContentReader::integer(const json& parent, std::string_vi
     const bool huge = v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX);
     const int64_t n = huge ? INT64_MAX : v->get<int64_t>();
     if (n < min || n > max) {
-        fail(where, std::to_string(n) + " is out of range (" + std::to_string(min) + " to " +
-                        std::to_string(max) + ")");
+        fail(where,
+             std::to_string(n) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
         return std::nullopt;
     }
     return static_cast<int32_t>(n);

@@ -19,10 +19,9 @@ public:
     std::optional<json> parse(std::string_view text);
 
     const json* object(const json& parent, std::string_view path, const char* name);
-    const json* array(const json& parent, std::string_view path, const char* name, size_t min_size,
-                      size_t max_size);
-    std::optional<int32_t> integer(const json& parent, std::string_view path, const char* name,
-                                   int64_t min, int64_t max);
+    const json* array(const json& parent, std::string_view path, const char* name, size_t min_size, size_t max_size);
+    std::optional<int32_t> integer(const json& parent, std::string_view path, const char* name, int64_t min,
+                                   int64_t max);
     std::optional<std::string> text(const json& parent, std::string_view path, const char* name);
     std::optional<bool> boolean(const json& parent, std::string_view path, const char* name);
     // An object at `path` itself (an array element).

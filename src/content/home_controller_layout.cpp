@@ -69,7 +69,8 @@ void build_add_coin(GameObject& canvas, UIController& ui) {
     });
     pin(btn->game_object(), {0.0f, 1.0f}, {kSideMargin, kFirstRowY}, kAddCoinSize);
     icon(btn->game_object(), "coin_icon", "coin", {-74.0f, 0.0f}, {72.0f, 72.0f});
-    ui.txt_add_coin = label(btn->game_object(), "txt_add_coin", "+0", {38.0f, 0.0f}, {150.0f, 80.0f}, 54.0f, kText, true);
+    ui.txt_add_coin = label(btn->game_object(), "txt_add_coin", "+0", {38.0f, 0.0f}, {150.0f, 80.0f}, 54.0f, kText,
+                            true);
     ui.btn_add_coin = &btn->game_object();
     btn->game_object().set_active(false);
 }
@@ -81,7 +82,8 @@ void build_key_slots(GameObject& canvas, UIController& ui) {
     RectTransform* row = make_rect(canvas, "keys", row_size);
     row->place({0.5f, 1.0f}, {0.0f, counters_middle}, row_size);
     for (int i = 0; i < 3; ++i) {
-        Image* slot = make_image(row->game_object(), "keys_" + std::to_string(i), kKeySlot, "panel_round", kKeyPlateColor);
+        Image* slot = make_image(row->game_object(), "keys_" + std::to_string(i), kKeySlot, "panel_round",
+                                 kKeyPlateColor);
         slot->set_raycast_target(false);
         place(slot->game_object(), {(i - 1) * kKeyPitch, 0.0f}, kKeySlot);
         // Child 0 the collected key, child 1 the empty slot.

@@ -8,6 +8,7 @@
 #include "content/home_controller_layout.h"
 #include "content/home_layout.h"
 #include "content/runner_pool_templates.h"
+#include "core/game_layers.h"
 #include "framework/CanvasLoading.h"
 #include "framework/ObjectPool.h"
 #include "framework/SoundControl.h"
@@ -20,12 +21,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
-#include "core/game_layers.h"
 #include "runner/Run_LevelController.h"
 #include "ui/NotiPopup.h"
-#include "ui/UIController.h"
 #include "ui/PanelGem.h"
 #include "ui/PanelMoney.h"
+#include "ui/UIController.h"
 
 using namespace zg;
 using namespace home_layout;
@@ -56,7 +56,8 @@ Panel* build_panel(GameObject& canvas, const char* name, const char* sprite, Vec
     label->set_alignment(TextAlignment::MiddleRight);
     label->set_overflow(TextOverflow::Shrink);
     label->set_bold(true);
-    label->get_component<RectTransform>()->place({1.0f, 0.5f}, {-24.0f, 0.0f}, label->get_component<RectTransform>()->size_delta());
+    label->get_component<RectTransform>()->place({1.0f, 0.5f}, {-24.0f, 0.0f},
+                                                 label->get_component<RectTransform>()->size_delta());
 
     Panel* panel = root.add_component<Panel>();
     panel->txtCoin = label;
@@ -101,7 +102,9 @@ void build_sound_control(Engine& engine) {
 void build_object_pool(Engine& engine) {
     ObjectPool* pool = engine.create("ObjectPool")->add_component<ObjectPool>();
     const RunnerPoolTemplates& t = runner_pool_templates();
-    const auto fill = [](Pool& p, const char* name, const RunnerPoolTemplate& from) { p = Pool(name, from.go, from.count); };
+    const auto fill = [](Pool& p, const char* name, const RunnerPoolTemplate& from) {
+        p = Pool(name, from.go, from.count);
+    };
     fill(pool->runBullet, "runBullet", t.runBullet);
     fill(pool->runAlly, "runAlly", t.runAlly);
     fill(pool->runEnemy, "runEnemy", t.runEnemy);

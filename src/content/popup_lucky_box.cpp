@@ -41,7 +41,8 @@ void build_chests(GameObject& main, LuckyBoxPopup& popup) {
         chest->set_preserve_aspect(false);
         icon(chest->game_object(), "lock", "lock", {0, 0}, {100.0f, 100.0f});
         Image* coin = icon(b, "coinImg_" + std::to_string(i), "coin", {0.0f, 30.0f}, {140.0f, 140.0f});
-        Text* prize = label(b, "cointTxt_" + std::to_string(i), "0", {0.0f, -80.0f}, {230.0f, 70.0f}, 56.0f, kGold, true);
+        Text* prize = label(b, "cointTxt_" + std::to_string(i), "0", {0.0f, -80.0f}, {230.0f, 70.0f}, 56.0f, kGold,
+                            true);
         popup.chestImg.emplace_back(&chest->game_object());
         popup.coinImg.emplace_back(&coin->game_object());
         popup.cointTxt.emplace_back(prize);

@@ -82,8 +82,8 @@ void build_result_heads(GameObject& main, WinPopup& popup) {
     fill->set_fill_method(FillMethod::Horizontal);
     fill->set_fill_origin(fill_origin::Left);
     popup.img_enemy_hp_percent = fill;
-    popup.txt_enemy_hp_percent =
-        label(bar->game_object(), "txt_enemy_hp_percent", "0%", {0.0f, 0.0f}, {680.0f, 64.0f}, 48.0f, kText, true);
+    popup.txt_enemy_hp_percent = label(bar->game_object(), "txt_enemy_hp_percent", "0%", {0.0f, 0.0f}, {680.0f, 64.0f},
+                                       48.0f, kText, true);
     popup.lose_obj = &l;
 }
 
@@ -92,7 +92,8 @@ void build_bonus_panel(GameObject& main, WinPopup& popup) {
     place(panel_image->game_object(), {0.0f, kBonusY}, kBonusSize);
     GameObject& b = panel_image->game_object();
     popup.bonus = &b;
-    popup.txt_x10 = label(b, "txt_x10", "Level Completed Bonus x10", {0.0f, 190.0f}, {860.0f, 64.0f}, 48.0f, kText, true);
+    popup.txt_x10 = label(b, "txt_x10", "Level Completed Bonus x10", {0.0f, 190.0f}, {860.0f, 64.0f}, 48.0f, kText,
+                          true);
 
     ArrowBonus* arrow = nullptr;
     std::vector<Ref<BoxRW>> boxes;

@@ -19,8 +19,7 @@ bool only_known_fields(ContentReader& r, const json& row, const std::string& pat
                            (ranged && key == "laser");
         if (known) continue;
         r.fail(ContentReader::child(path, key),
-               key == "laser" ? "only ranged rows (human_levels) say whether they fire a beam"
-                              : "unknown field");
+               key == "laser" ? "only ranged rows (human_levels) say whether they fire a beam" : "unknown field");
         return false;
     }
     return true;
@@ -51,17 +50,16 @@ void check_growth(ContentReader& r, const std::vector<dic_item>& rows, const std
         const std::string prev_name = "e" + std::to_string(i);
         auto grows = [](int64_t a, int64_t b) { return b * 5 >= a * 11; };  // b >= 2.2 a
         if (!grows(prev.hp, cur.hp)) {
-            r.fail(ContentReader::child(row_path, "hp"),
-                   std::to_string(cur.hp) + " is less than 2.2 times " + prev_name + "'s " +
-                       std::to_string(prev.hp) + ", so merging would not pay");
+            r.fail(ContentReader::child(row_path, "hp"), std::to_string(cur.hp) + " is less than 2.2 times " +
+                                                             prev_name + "'s " + std::to_string(prev.hp) +
+                                                             ", so merging would not pay");
         } else if (!grows(prev.damage, cur.damage)) {
-            r.fail(ContentReader::child(row_path, "damage"),
-                   std::to_string(cur.damage) + " is less than 2.2 times " + prev_name + "'s " +
-                       std::to_string(prev.damage) + ", so merging would not pay");
+            r.fail(ContentReader::child(row_path, "damage"), std::to_string(cur.damage) + " is less than 2.2 times " +
+                                                                 prev_name + "'s " + std::to_string(prev.damage) +
+                                                                 ", so merging would not pay");
         } else if (cur.cost_gem < prev.cost_gem) {
             r.fail(ContentReader::child(row_path, "cost_gem"),
-                   std::to_string(cur.cost_gem) + " is below " + prev_name + "'s " +
-                       std::to_string(prev.cost_gem));
+                   std::to_string(cur.cost_gem) + " is below " + prev_name + "'s " + std::to_string(prev.cost_gem));
         }
     }
 }

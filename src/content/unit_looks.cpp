@@ -33,7 +33,7 @@ struct Row {
 };
 
 struct KindStyle {
-    float girth;           // at the first tier
+    float girth;  // at the first tier
     float girth_per_tier;
     float limbs;
     Color skin;

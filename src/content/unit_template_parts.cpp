@@ -32,7 +32,7 @@ namespace unit_parts {
 namespace {
 
 constexpr float kBarWidth = 0.9f;
-constexpr float kBarLift = 0.35f;  // above the crown
+constexpr float kBarLift = 0.35f;     // above the crown
 constexpr int kLabelCanvasOrder = 5;  // over the board, under the home screen's popups
 
 zg::GameObject* child(zg::GameObject& parent, const char* name, const zg::Vec3& pos = zg::Vec3(0.0f)) {
@@ -106,7 +106,7 @@ void add_hp_bar(zg::GameObject& root, BattleUnit& unit, float height, bool enemy
     back->add_component<zg::MeshRenderer>(zg::PrimitiveShape::Box, zg::Color{0.08f, 0.08f, 0.1f, 1.0f});
     zg::GameObject* fill = child(*bar, "hp_fill");
     fill->add_component<zg::MeshRenderer>(zg::PrimitiveShape::Box, enemy ? zg::Color{0.9f, 0.15f, 0.12f, 1.0f}
-                                                                        : zg::Color{0.2f, 0.85f, 0.25f, 1.0f});
+                                                                         : zg::Color{0.2f, 0.85f, 0.25f, 1.0f});
     auto* f = fill->add_component<HpFill>();
     f->width = kBarWidth;
     f->set_fill_amount(1.0f);
@@ -123,7 +123,8 @@ void add_common_effects(zg::GameObject& root, BattleUnit& unit, CommonEffects wh
         const std::string name = "hit_" + std::to_string(i);
         unit.atk_pars.emplace_back(effect(root, name.c_str(), {0.0f, mid, 0.0f}, hit, 12, 3.0f, 0.35f, 0.12f, 0.4f));
     }
-    unit.par_dead = effect(root, "par_dead", {0.0f, 0.4f, 0.0f}, {0.55f, 0.55f, 0.6f, 0.9f}, 24, 1.5f, 0.9f, 0.3f, 1.0f);
+    unit.par_dead = effect(root, "par_dead", {0.0f, 0.4f, 0.0f}, {0.55f, 0.55f, 0.6f, 0.9f}, 24, 1.5f, 0.9f, 0.3f,
+                           1.0f);
     unit.atkSplash = effect(root, "atkSplash", {0.0f, mid, 0.5f}, zg::Color::white(), 10, 4.0f, 0.25f, 0.1f, 0.3f);
     if (which.e7) {
         auto* aura = effect(root, "aura", {0.0f, 0.1f, 0.0f}, {0.7f, 0.35f, 1.0f, 0.7f}, 14, 0.6f, 1.2f, 0.15f, 1.0f);
@@ -134,10 +135,12 @@ void add_common_effects(zg::GameObject& root, BattleUnit& unit, CommonEffects wh
 }
 
 void add_ally_effects(zg::GameObject& root, Ally& ally) {
-    ally.par_appear = effect(root, "par_appear", {0.0f, 0.3f, 0.0f}, {0.6f, 0.85f, 1.0f, 1.0f}, 30, 3.0f, 0.6f, 0.15f, 0.7f);
-    ally.par_special_appear =
-        effect(root, "par_special_appear", {0.0f, 0.5f, 0.0f}, {1.0f, 0.85f, 0.3f, 1.0f}, 50, 4.0f, 1.0f, 0.2f, 1.2f);
-    ally.par_buff = effect(root, "par_buff", {0.0f, 0.05f, 0.0f}, {0.4f, 1.0f, 0.5f, 1.0f}, 18, 1.2f, 0.7f, 0.12f, 0.8f, -0.1f);
+    ally.par_appear = effect(root, "par_appear", {0.0f, 0.3f, 0.0f}, {0.6f, 0.85f, 1.0f, 1.0f}, 30, 3.0f, 0.6f, 0.15f,
+                             0.7f);
+    ally.par_special_appear = effect(root, "par_special_appear", {0.0f, 0.5f, 0.0f}, {1.0f, 0.85f, 0.3f, 1.0f}, 50,
+                                     4.0f, 1.0f, 0.2f, 1.2f);
+    ally.par_buff = effect(root, "par_buff", {0.0f, 0.05f, 0.0f}, {0.4f, 1.0f, 0.5f, 1.0f}, 18, 1.2f, 0.7f, 0.12f, 0.8f,
+                           -0.1f);
 }
 
 namespace {
@@ -170,8 +173,8 @@ void add_enemy_throws(zg::GameObject& root, Enemy& enemy, evolution e) {
     for (int i = 0; i < kThrowsPerUnit; ++i) {
         ArrowEnemy* arrow = add_throw<ArrowEnemy>(root, i, {1.0f, 0.45f, 0.2f, 1.0f}, throw_size(e));
         // The impact effect stays where it was played: world units, not scaled with the arrow.
-        arrow->endParticale =
-            effect(arrow->game_object(), "endParticale", zg::Vec3(0.0f), {1.0f, 0.6f, 0.2f, 1.0f}, 14, 2.5f, 0.4f, 0.12f, 0.5f);
+        arrow->endParticale = effect(arrow->game_object(), "endParticale", zg::Vec3(0.0f), {1.0f, 0.6f, 0.2f, 1.0f}, 14,
+                                     2.5f, 0.4f, 0.12f, 0.5f);
         enemy.throw_objects.emplace_back(arrow);
     }
 }

@@ -43,7 +43,8 @@ void add_root_parts(zg::GameObject& root, BattleUnit& unit, float height) {
     auto* body = root.add_component<zg::Rigidbody>();
     body->set_kinematic(true);
     body->set_use_gravity(false);
-    auto* pick = root.add_component<zg::BoxCollider>(zg::Vec3(0.9f * kBoardFigureScale, height + 0.2f, 0.9f * kBoardFigureScale));
+    auto* pick = root.add_component<zg::BoxCollider>(
+        zg::Vec3(0.9f * kBoardFigureScale, height + 0.2f, 0.9f * kBoardFigureScale));
     pick->set_center({0.0f, 0.5f * (height + 0.2f), 0.0f});
     pick->set_trigger(true);
     auto* fight = root.add_component<zg::CapsuleCollider>(0.4f * kBoardFigureScale, height, 1);
@@ -100,12 +101,13 @@ std::string template_name(bool enemy, animal_type kind, evolution e) {
 std::shared_ptr<const UnitTemplates> make_unit_templates(const AnimalLevelData& table) {
     auto t = std::make_shared<UnitTemplates>();
     auto add = [&](bool enemy, animal_type kind, evolution e) {
-        auto prefab = std::make_unique<zg::Prefab>(template_name(enemy, kind, e), [enemy, kind, e](zg::GameObject& root) {
-            if (enemy)
-                build_enemy(root, kind, e);
-            else
-                build_ally(root, kind, e);
-        });
+        auto prefab = std::make_unique<zg::Prefab>(template_name(enemy, kind, e),
+                                                   [enemy, kind, e](zg::GameObject& root) {
+                                                       if (enemy)
+                                                           build_enemy(root, kind, e);
+                                                       else
+                                                           build_ally(root, kind, e);
+                                                   });
         const zg::Prefab* p = prefab.get();
         t->owned.push_back(std::move(prefab));
         return p;

@@ -19,6 +19,4 @@ unit_stats AnimalLevelData::getData(animal_type animalType, evolution e) const {
     return unit_stats{item.hp, item.damage, kUnitAttackDuration, kUnitMoveSpeed};
 }
 
-bool AnimalLevelData::is_laser(evolution e) const {
-    return entry(animal_type::human, e).laser;
-}
+bool AnimalLevelData::is_laser(evolution e) const { return entry(animal_type::human, e).laser; }

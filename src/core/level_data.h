@@ -14,8 +14,8 @@ struct enemy_data {
 };
 
 struct level {
-    std::string name;  // authoring label, never shown
-    int32_t gem = 0;   // paid when the level is won
+    std::string name;                 // authoring label, never shown
+    int32_t gem = 0;                  // paid when the level is won
     std::vector<enemy_data> enemies;  // placed in this order on the enemy slots
 };
 

@@ -35,9 +35,7 @@ int64_t minutes_since_year_one(int64_t local_seconds) {
 
 PrefData::PrefData(zg::Engine& engine) : store_(engine.store()), clock_(engine.device().clock()) {}
 
-int32_t PrefData::get_int(std::string_view key, int32_t fallback) const {
-    return store_.get_int(key, fallback);
-}
+int32_t PrefData::get_int(std::string_view key, int32_t fallback) const { return store_.get_int(key, fallback); }
 
 void PrefData::set_int(std::string_view key, int32_t v) { store_.set_int(key, v); }
 

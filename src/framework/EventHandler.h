@@ -57,7 +57,7 @@ struct MethodTraits<R (C::*)(P...)> {
 
 template <class P>
 inline constexpr bool kIsObjectPointer =
-    std::is_pointer_v<P> && std::is_base_of_v<zg::Object, std::remove_cv_t<std::remove_pointer_t<P>>>;
+    std::is_pointer_v<P>&& std::is_base_of_v<zg::Object, std::remove_cv_t<std::remove_pointer_t<P>>>;
 
 template <class P>
 bool matches(const EventValue& v) {

@@ -19,7 +19,8 @@ zg::AudioClip bowing(std::string name) {
     Samples s = noise(0.18f, 11, 0.8f);
     low_pass(s, 2500.0f);
     mix(s, sweep(900.0f, 300.0f, 0.18f, Wave::Triangle, 0.4f));
-    return shaped(std::move(name), std::move(s), {.attack = 0.01f, .decay = 0.05f, .sustain = 0.6f, .release = 0.1f}, 0.6f);
+    return shaped(std::move(name), std::move(s), {.attack = 0.01f, .decay = 0.05f, .sustain = 0.6f, .release = 0.1f},
+                  0.6f);
 }
 
 // A dull falling thud.
@@ -28,7 +29,8 @@ zg::AudioClip die(std::string name) {
     Samples n = noise(0.25f, 5, 0.4f);
     low_pass(n, 700.0f);
     mix(s, n);
-    return shaped(std::move(name), std::move(s), {.attack = 0.002f, .decay = 0.08f, .sustain = 0.5f, .release = 0.12f}, 0.8f);
+    return shaped(std::move(name), std::move(s), {.attack = 0.002f, .decay = 0.08f, .sustain = 0.5f, .release = 0.12f},
+                  0.8f);
 }
 
 // Something hard cracking apart.
@@ -36,13 +38,15 @@ zg::AudioClip crack(std::string name, uint32_t seed) {
     Samples s = noise(0.3f, seed, 0.9f);
     low_pass(s, 1800.0f);
     mix(s, sweep(600.0f, 150.0f, 0.3f, Wave::Saw, 0.25f));
-    return shaped(std::move(name), std::move(s), {.attack = 0.001f, .decay = 0.1f, .sustain = 0.35f, .release = 0.15f}, 0.9f);
+    return shaped(std::move(name), std::move(s), {.attack = 0.001f, .decay = 0.1f, .sustain = 0.35f, .release = 0.15f},
+                  0.9f);
 }
 
 // A squad member lost: a short descending blip.
 zg::AudioClip blip_down(std::string name) {
     Samples s = sweep(880.0f, 330.0f, 0.15f, Wave::Square, 0.3f);
-    return shaped(std::move(name), std::move(s), {.attack = 0.002f, .decay = 0.03f, .sustain = 0.7f, .release = 0.06f}, 1.0f);
+    return shaped(std::move(name), std::move(s), {.attack = 0.002f, .decay = 0.03f, .sustain = 0.7f, .release = 0.06f},
+                  1.0f);
 }
 
 // A mechanism clunking into place.
@@ -52,7 +56,8 @@ zg::AudioClip clunk(std::string name) {
     Samples n = noise(0.32f, 9, 0.3f);
     low_pass(n, 500.0f);
     mix(s, n);
-    return shaped(std::move(name), std::move(s), {.attack = 0.002f, .decay = 0.05f, .sustain = 0.6f, .release = 0.1f}, 0.8f);
+    return shaped(std::move(name), std::move(s), {.attack = 0.002f, .decay = 0.05f, .sustain = 0.6f, .release = 0.1f},
+                  0.8f);
 }
 
 // The wheel's ratchet: a run of ticks slowing down.

@@ -9,8 +9,8 @@ class AudioSystem;
 }
 
 inline constexpr std::array<std::string_view, 14> kGameSoundNames = {
-    "click",   "bowing",      "collect_coin", "lose",      "win",        "newlevel", "wheel",
-    "start_level", "new_ally", "explosive",   "runAllyDie", "obsBreak", "objSwitch", "die",
+    "click",       "bowing",   "collect_coin", "lose",       "win",      "newlevel",  "wheel",
+    "start_level", "new_ally", "explosive",    "runAllyDie", "obsBreak", "objSwitch", "die",
 };
 
 // Adds (or replaces in place) every clip of kGameSoundNames.

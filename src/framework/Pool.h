@@ -25,8 +25,8 @@ public:
     Pool(std::string name, const zg::Prefab* go, int32_t count) : name(std::move(name)), go(go), count(count) {}
 
     std::string name;
-    const zg::Prefab* go = nullptr;  // the template copied
-    int32_t count = 0;               // copies made when the pool is initialised
+    const zg::Prefab* go = nullptr;                // the template copied
+    int32_t count = 0;                             // copies made when the pool is initialised
     std::vector<zg::Ref<zg::GameObject>> actives;  // handed out, in hand-out order
     FifoQueue<zg::Ref<zg::GameObject>> deactives;  // ready, oldest first
 

@@ -28,11 +28,20 @@ void SoundControl::AssignClips(const zg::AudioSystem& library) {
         const zg::AudioClip** field;
         const char* name;
     } fields[] = {
-        {&click, "click"},           {&bowing, "bowing"},     {&collect_coin, "collect_coin"},
-        {&lose, "lose"},             {&win, "win"},           {&newlevel, "newlevel"},
-        {&wheel, "wheel"},           {&start_level, "start_level"}, {&new_ally, "new_ally"},
-        {&explosive, "explosive"},   {&runAllyDie, "runAllyDie"},   {&obsBreak, "obsBreak"},
-        {&objSwitch, "objSwitch"},   {&die, "die"},
+        {&click, "click"},
+        {&bowing, "bowing"},
+        {&collect_coin, "collect_coin"},
+        {&lose, "lose"},
+        {&win, "win"},
+        {&newlevel, "newlevel"},
+        {&wheel, "wheel"},
+        {&start_level, "start_level"},
+        {&new_ally, "new_ally"},
+        {&explosive, "explosive"},
+        {&runAllyDie, "runAllyDie"},
+        {&obsBreak, "obsBreak"},
+        {&objSwitch, "objSwitch"},
+        {&die, "die"},
     };
     for (const auto& f : fields) *f.field = library.find_clip(f.name);
 }

@@ -95,6 +95,7 @@ public:
         ~BuildScope() { e_.end_build(); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
+
     private:
         Engine& e_;
     };

@@ -6,8 +6,7 @@
 
 namespace zg {
 
-GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(engine), transform_(*this), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), transform_(*this), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children and components go first, while this object is still whole.

@@ -21,9 +21,7 @@ void Input::begin_frame() {
                 position_ = e.pos;
                 press_position_ = e.pos;
                 break;
-            case EventKind::Move:
-                position_ = e.pos;
-                break;
+            case EventKind::Move: position_ = e.pos; break;
             case EventKind::Release:
                 if (!held_) break;
                 held_ = false;

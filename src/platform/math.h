@@ -3,8 +3,8 @@
 // game's world: +Y up, +Z forward, +X right; Euler angles in degrees, applied Z, then X, then Y.
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace zg {
 

@@ -64,7 +64,10 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
-    void reset() { slot_ = 0; generation_ = 0; }
+    void reset() {
+        slot_ = 0;
+        generation_ = 0;
+    }
 
 private:
     uint32_t slot_ = 0;

@@ -92,9 +92,9 @@ enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until
 // What a suspended sequence waits for; filled by the awaitables below.
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0.0;                  // clock value at which a timed wait ends
-    bool (*test)(void*) = nullptr;       // condition of Until / While
-    void* test_object = nullptr;         // the awaitable, which lives in the coroutine frame
+    double until = 0.0;             // clock value at which a timed wait ends
+    bool (*test)(void*) = nullptr;  // condition of Until / While
+    void* test_object = nullptr;    // the awaitable, which lives in the coroutine frame
 };
 
 namespace detail {

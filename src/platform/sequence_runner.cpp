@@ -142,15 +142,11 @@ bool SequenceRunner::ready(const SequenceTask& t, uint64_t frame) const {
     const Time& time = engine_.time();
     switch (t.wait.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::GameSeconds:
-            return time.game_time + kTimeEpsilon >= t.wait.until;
-        case WaitKind::RealSeconds:
-            return time.unscaled_time + kTimeEpsilon >= t.wait.until;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameSeconds: return time.game_time + kTimeEpsilon >= t.wait.until;
+        case WaitKind::RealSeconds: return time.unscaled_time + kTimeEpsilon >= t.wait.until;
         case WaitKind::Until:
-        case WaitKind::While:
-            return t.wait.test(t.wait.test_object);
+        case WaitKind::While: return t.wait.test(t.wait.test_object);
     }
     return false;
 }

@@ -41,8 +41,9 @@ public:
     }
     // Ties keep the order items were added in, so a frame sorts the same every time.
     void sort() {
-        std::sort(items_.begin(), items_.end(),
-                  [](const DrawItem& a, const DrawItem& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; });
+        std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+            return a.key != b.key ? a.key < b.key : a.index < b.index;
+        });
     }
     const std::vector<DrawItem>& items() const { return items_; }
 

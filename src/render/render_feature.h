@@ -24,11 +24,11 @@ struct FrameContext {
     Mat4 view{1.0f}, projection{1.0f}, view_projection{1.0f};
     Vec3 camera_position{0}, camera_forward{0, 0, 1};
     uint32_t culling_mask = 0;
-    Vec4 frustum[6];                 // inward planes (xyz normal of unit length, w offset)
+    Vec4 frustum[6];  // inward planes (xyz normal of unit length, w offset)
     bool orthographic = false;
-    float focal_pixels = 1;          // pixels per world unit at distance 1 (at any distance when orthographic)
-    Vec3 to_light{0, 1, 0};          // unit vector towards the light
-    Vec3 light_color{0};             // colour times intensity; zero with no light
+    float focal_pixels = 1;  // pixels per world unit at distance 1 (at any distance when orthographic)
+    Vec3 to_light{0, 1, 0};  // unit vector towards the light
+    Vec3 light_color{0};     // colour times intensity; zero with no light
     Vec3 ambient{0};
     Fog fog;
 

@@ -1,8 +1,9 @@
 #include "services/AdsSettings.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 

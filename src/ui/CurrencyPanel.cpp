@@ -113,21 +113,28 @@ void CurrencyPanel::Fly(GameObject& icon, Vec2 scatter, float delay) {
     auto* mover = icon.get_component<CurrencyIcon>();
     if (!mover) return;
     TweenManager& tweens = engine().tweens();
-    const float flight = engine().random().range(std::min(minDuration, maxDuration), std::max(minDuration, maxDuration));
+    const float flight = engine().random().range(std::min(minDuration, maxDuration),
+                                                 std::max(minDuration, maxDuration));
     // Both legs target the icon, so an icon destroyed with its panel stops where it is.
-    tweens.value<float>(&icon, [] { return 0.0f; }, [mover](const float& t) { mover->Place(t); }, 1.0f, kScatterSeconds)
+    tweens
+        .value<float>(
+            &icon, [] { return 0.0f; }, [mover](const float& t) { mover->Place(t); }, 1.0f, kScatterSeconds)
         .set_delay(delay)
         .on_start([mover, scatter] { mover->BeginLeg(scatter); })
         .on_complete([mover, &tweens, flight, ease = easeType, coin_ref = Coin] {
             GameObject* target = &mover->game_object();
-            tweens.value<float>(target, [] { return 0.0f; }, [mover](const float& t) { mover->Place(t); }, 1.0f, flight)
+            tweens
+                .value<float>(
+                    target, [] { return 0.0f; }, [mover](const float& t) { mover->Place(t); }, 1.0f, flight)
                 .set_delay(kPauseBeforeFlight)
                 .set_ease(ease)
                 .on_start([mover, coin_ref] {
                     GameObject* coin = coin_ref.get();
                     const RectTransform* rect = coin ? coin->get_component<RectTransform>() : nullptr;
-                    if (rect) mover->BeginLeg(rect->canvas_pivot_position());
-                    else mover->BeginLeg(mover->get_component<RectTransform>()->canvas_pivot_position());
+                    if (rect)
+                        mover->BeginLeg(rect->canvas_pivot_position());
+                    else
+                        mover->BeginLeg(mover->get_component<RectTransform>()->canvas_pivot_position());
                 })
                 .on_complete([mover] {
                     GameObject& done = mover->game_object();

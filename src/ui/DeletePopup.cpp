@@ -1,11 +1,11 @@
 #include "ui/DeletePopup.h"
 
-#include "ui/BattleLink.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/BattleLink.h"
 
 using namespace zg;
 

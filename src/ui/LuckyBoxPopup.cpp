@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "ui/BattleLink.h"
 #include "core/pref_data.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/ui/text.h"
+#include "ui/BattleLink.h"
 #include "ui/CoinMath.h"
 #include "ui/HomeRewards.h"
 #include "ui/UIController.h"
@@ -66,7 +66,8 @@ int64_t LuckyBoxPopup::PriceStep(int64_t price) {
 
 void LuckyBoxPopup::DealPrizes() {
     const BattleLink* battle = BattleLink::instance;
-    const int64_t step = std::min(PriceStep(battle ? battle->PriceAnimal() : 0), PriceStep(battle ? battle->PriceHuman() : 0));
+    const int64_t step = std::min(PriceStep(battle ? battle->PriceAnimal() : 0),
+                                  PriceStep(battle ? battle->PriceHuman() : 0));
     coin_rewards.clear();
     for (size_t i = 0; i < coinImg.size(); ++i)
         coin_rewards.push_back(CoinMath::Mul(step, engine().random().range(1, kMaxPrizeFactor + 1)));

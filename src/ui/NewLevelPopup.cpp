@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/BattleLink.h"
 #include "core/animal_level_data.h"
 #include "framework/ref_helpers.h"
 #include "platform/anim/animator.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/text.h"
 #include "services/MirekXBRINDLE.h"
+#include "ui/BattleLink.h"
 #include "ui/CoinMath.h"
 #include "ui/HomeRewards.h"
 #include "ui/UIController.h"

@@ -13,8 +13,7 @@
 using namespace zg;
 
 void RatingPopup::on_enable() {
-    if (Text* title = txt_title.get())
-        title->set_text("Enjoying " + std::string(engine().device().app_name()) + "?");
+    if (Text* title = txt_title.get()) title->set_text("Enjoying " + std::string(engine().device().app_name()) + "?");
 }
 
 void RatingPopup::SelectStar(int32_t chosen) {

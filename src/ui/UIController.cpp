@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/BattleLink.h"
 #include "core/pref_data.h"
 #include "framework/Popup.h"
 #include "framework/ref_helpers.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "services/MirekXBRINDLE.h"
+#include "ui/BattleLink.h"
 #include "ui/CoinMath.h"
 #include "ui/HomeRewards.h"
 #include "ui/LuckyBoxPopup.h"
@@ -81,9 +81,13 @@ void UIController::ReloadLevel() {
     // one second after the return, when the device reports a network.
 
     set_active(btn_add_coin, level_unlock > 2);
-    engine().tweens().delayed_call(kAddCoinLabelDelay, [self = Ref<UIController>(this)] {
-        if (UIController* ui = self.get()) ui->UpdateAddCoinText();
-    }).set_target(this);
+    engine()
+        .tweens()
+        .delayed_call(kAddCoinLabelDelay,
+                      [self = Ref<UIController>(this)] {
+                          if (UIController* ui = self.get()) ui->UpdateAddCoinText();
+                      })
+        .set_target(this);
 
     const int32_t keys_held = pref.key_count();
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -107,8 +111,10 @@ void UIController::UpdateAddCoinText() {
     const int64_t dearer = battle ? std::max(battle->PriceAnimal(), battle->PriceHuman()) : 0;
     // 64-bit and held at the top: a late level's price times 640 times 2 is far past 32 bits.
     int64_t amount = dearer;
-    if (level >= kBundle7FromLevel) amount = CoinMath::Mul(dearer, BattleLink::bonus_price7);
-    else if (level >= kBundle4FromLevel) amount = CoinMath::Mul(dearer, BattleLink::bonus_price4);
+    if (level >= kBundle7FromLevel)
+        amount = CoinMath::Mul(dearer, BattleLink::bonus_price7);
+    else if (level >= kBundle4FromLevel)
+        amount = CoinMath::Mul(dearer, BattleLink::bonus_price4);
     coin_add_video = CoinMath::Mul(2, amount);
     if (Text* label = txt_add_coin.get()) label->set_text("+" + Utils::GetNumberAroundString(coin_add_video));
 }

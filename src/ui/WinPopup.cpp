@@ -56,9 +56,8 @@ std::optional<float> WinPopup::BaseMultiplier(int32_t L, bool win) {
     };
     // Read from the bottom: the first row whose level is reached applies.
     static constexpr Row kRows[] = {
-        {25, 3.0f, 6.0f}, {23, 4.0f, 6.0f}, {21, 4.0f, 5.0f}, {20, 5.0f, 6.0f}, {19, 5.0f, 5.0f},
-        {17, 6.0f, 5.0f}, {15, 5.0f, 5.0f}, {12, 5.0f, 4.0f}, {10, 5.0f, 3.0f}, {7, 3.0f, 2.0f},
-        {5, 1.5f, 1.0f},  {2, 1.5f, 0.0f},
+        {25, 3.0f, 6.0f}, {23, 4.0f, 6.0f}, {21, 4.0f, 5.0f}, {20, 5.0f, 6.0f}, {19, 5.0f, 5.0f}, {17, 6.0f, 5.0f},
+        {15, 5.0f, 5.0f}, {12, 5.0f, 4.0f}, {10, 5.0f, 3.0f}, {7, 3.0f, 2.0f},  {5, 1.5f, 1.0f},  {2, 1.5f, 0.0f},
     };
     for (const Row& row : kRows) {
         if (L < row.from_level) continue;

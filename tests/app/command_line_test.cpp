@@ -96,8 +96,7 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
 // The built program: usage on standard error and exit code 2 for every bad command line.
 TEST(ZorblinProgram, BadCommandLinesExitWithUsage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--nope"}, {"--dt", "0"}, {"--seed", "x"}, {"--clock", "yesterday"}, {"--headless", "extra"},
-        {"--script"},
+        {"--nope"}, {"--dt", "0"}, {"--seed", "x"}, {"--clock", "yesterday"}, {"--headless", "extra"}, {"--script"},
     };
     for (auto args : bad) {
         args.insert(args.begin(), ZG_BINARY);
@@ -120,8 +119,8 @@ TEST(ZorblinProgram, HelpAndModes) {
     EXPECT_EQ(headless.exit_code, 0);
     EXPECT_EQ(headless.out, "{\"ok\":true,\"quit\":true}\n");
 
-    test::ProcessResult missing =
-        test::run_process({ZG_BINARY, "--headless", "--memory-store", "--script", "/nonexistent/x.zs"});
+    test::ProcessResult missing = test::run_process(
+        {ZG_BINARY, "--headless", "--memory-store", "--script", "/nonexistent/x.zs"});
     EXPECT_EQ(missing.exit_code, 1);
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);
 }

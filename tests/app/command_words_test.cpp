@@ -39,7 +39,8 @@ TEST(CommandWords, MalformedLines) {
 }
 
 TEST(CommandWords, SilentLines) {
-    for (const char* line : {"", "   ", "\t", "# a comment", "   #> {\"ok\":true}", "\r"}) EXPECT_TRUE(is_silent_line(line)) << line;
+    for (const char* line : {"", "   ", "\t", "# a comment", "   #> {\"ok\":true}", "\r"})
+        EXPECT_TRUE(is_silent_line(line)) << line;
     for (const char* line : {"state", "  frames 1", "x#"}) EXPECT_FALSE(is_silent_line(line)) << line;
 }
 
@@ -66,7 +67,8 @@ TEST(ReplyExpectation, SubsetMatching) {
     };
     for (const Case& c : cases) {
         auto problem = match_reply(Reply::parse(c.expected), Reply::parse(c.reply));
-        if (!c.problem) EXPECT_FALSE(problem) << c.expected << " vs " << c.reply << ": " << *problem;
+        if (!c.problem)
+            EXPECT_FALSE(problem) << c.expected << " vs " << c.reply << ": " << *problem;
         else {
             ASSERT_TRUE(problem) << c.expected << " vs " << c.reply;
             EXPECT_EQ(*problem, c.problem);

@@ -135,7 +135,8 @@ TEST(AdsCommand, AChoiceHoldsForOneVideo) {
     run.show();
     run.load();
     run.show();
-    EXPECT_EQ(run.log, (std::vector<std::string>{"loaded", "opened", "closed", "loaded", "opened", "reward", "closed"}));
+    EXPECT_EQ(run.log,
+              (std::vector<std::string>{"loaded", "opened", "closed", "loaded", "opened", "reward", "closed"}));
     EXPECT_EQ(g.run("state ads")["state"]["rewards_given"], 1);
 }
 

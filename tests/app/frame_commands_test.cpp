@@ -28,9 +28,9 @@ TEST(FrameCommands, AdvanceRunsWholeFramesThatCoverTheTime) {
         int64_t frames;
     };
     const Case cases[] = {
-        {1.0 / 60, "1", 60},      {1.0 / 60, "0.5", 30},  {1.0 / 60, "0", 0},    {1.0 / 60, "0.001", 1},
-        {1.0 / 60, "0.0167", 2},  {1.0 / 60, "2.5", 150}, {0.02, "1", 50},       {0.02, "0.03", 2},
-        {0.02, "0.1", 5},         {0.1, "0.3", 3},        {0.1, "0.7", 7},       {1.0 / 30, "1e0", 30},
+        {1.0 / 60, "1", 60},     {1.0 / 60, "0.5", 30},  {1.0 / 60, "0", 0}, {1.0 / 60, "0.001", 1},
+        {1.0 / 60, "0.0167", 2}, {1.0 / 60, "2.5", 150}, {0.02, "1", 50},    {0.02, "0.03", 2},
+        {0.02, "0.1", 5},        {0.1, "0.3", 3},        {0.1, "0.7", 7},    {1.0 / 30, "1e0", 30},
     };
     for (const Case& c : cases) {
         DrivenGame g(c.dt);
@@ -66,7 +66,8 @@ TEST(FrameCommands, SceneBehavioursRunOnTheFrames) {
     g.run("advance 1");
     Reply after = g.run("state demo")["state"];
     // The spinner turns 90 degrees a second; the beacon blinks twice a second.
-    const double turned = std::fmod(after["spinner_angle"].get<double>() - before["spinner_angle"].get<double>() + 360.0, 360.0);
+    const double turned = std::fmod(
+        after["spinner_angle"].get<double>() - before["spinner_angle"].get<double>() + 360.0, 360.0);
     EXPECT_NEAR(turned, 90.0, 1e-3);
     EXPECT_EQ(after["blinks"].get<int>() - before["blinks"].get<int>(), 2);
 }

@@ -54,7 +54,8 @@ TEST(ZorblinProcess, AnUnusableStoreFileIsRefusedAndLeftUntouched) {
         f << "these are somebody's notes, not a database\n";
     }
     const std::string before = file_bytes(text);
-    zg::test::ProcessResult r = zg::test::run_process({ZG_BINARY, "--headless", "--store", text.string()}, "set k 1\nquit\n");
+    zg::test::ProcessResult r = zg::test::run_process({ZG_BINARY, "--headless", "--store", text.string()},
+                                                      "set k 1\nquit\n");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("zorblin: "), std::string::npos) << r.err;

@@ -22,24 +22,89 @@ TEST(Protocol, RefusedCommandsChangeNothing) {
 
     const std::string bad[] = {
         // unknown or malformed
-        "fly", "ADVANCE 1", "\"state\"", "set k \"unterminated", "set k \"bad \\q\"", "set k \"a\"b",
+        "fly",
+        "ADVANCE 1",
+        "\"state\"",
+        "set k \"unterminated",
+        "set k \"bad \\q\"",
+        "set k \"a\"b",
         // frames and time
-        "advance", "advance -1", "advance abc", "advance 1 2", "advance nan", "advance inf", "advance \"1\"",
-        "advance 1e9", "advance 0x10", "frames", "frames -1", "frames 1.5", "frames 99999999999", "frames x",
+        "advance",
+        "advance -1",
+        "advance abc",
+        "advance 1 2",
+        "advance nan",
+        "advance inf",
+        "advance \"1\"",
+        "advance 1e9",
+        "advance 0x10",
+        "frames",
+        "frames -1",
+        "frames 1.5",
+        "frames 99999999999",
+        "frames x",
         // store
-        "set", "set coins", "set coins abc", "set coins 2147483648", "set coins -2147483649", "set coins 1.5",
-        "set coins 0x10", "set coins true", "set coins null", "set coins 1 2", "set coins {\"a\":1}", "get",
-        "get a b", "del", "del coins extra", "get \"\"",
+        "set",
+        "set coins",
+        "set coins abc",
+        "set coins 2147483648",
+        "set coins -2147483649",
+        "set coins 1.5",
+        "set coins 0x10",
+        "set coins true",
+        "set coins null",
+        "set coins 1 2",
+        "set coins {\"a\":1}",
+        "get",
+        "get a b",
+        "del",
+        "del coins extra",
+        "get \"\"",
         // pointer and controls
-        "tap", "tap no_such_control", "tap btn_hidden", "tap btn_locked", "tap Canvas/Panel/no_such", "tap a b",
-        "press", "press 1", "press -1 5", "press 5 99999", "press a b", "press 1 2 3", "move 1", "move x 1",
-        "release", "release now", "joystick", "joystick 2", "joystick -1.5", "joystick x", "joystick 1 1",
+        "tap",
+        "tap no_such_control",
+        "tap btn_hidden",
+        "tap btn_locked",
+        "tap Canvas/Panel/no_such",
+        "tap a b",
+        "press",
+        "press 1",
+        "press -1 5",
+        "press 5 99999",
+        "press a b",
+        "press 1 2 3",
+        "move 1",
+        "move x 1",
+        "release",
+        "release now",
+        "joystick",
+        "joystick 2",
+        "joystick -1.5",
+        "joystick x",
+        "joystick 1 1",
         // device and services
-        "clock", "clock 5", "clock +x", "clock +1.5", "clock set", "clock set 2024-13-01T00:00:00",
-        "clock set tomorrow", "clock +1 +2", "ads", "ads maybe", "ads reward now", "network", "network maybe",
+        "clock",
+        "clock 5",
+        "clock +x",
+        "clock +1.5",
+        "clock set",
+        "clock set 2024-13-01T00:00:00",
+        "clock set tomorrow",
+        "clock +1 +2",
+        "ads",
+        "ads maybe",
+        "ads reward now",
+        "network",
+        "network maybe",
         "network on off",
         // views and the rest
-        "state no_such_part", "state a b", "ui extra", "screenshot", "screenshot " + shot, "quit now", "help me",
+        "state no_such_part",
+        "state a b",
+        "ui extra",
+        "screenshot",
+        "screenshot " + shot,
+        "quit now",
+        "help me",
     };
     for (const std::string& command : bad) {
         const std::string before = g.everything();
@@ -106,9 +171,9 @@ TEST(Protocol, LoopRepliesOncePerCommandAndStopsAtQuit) {
 TEST(Protocol, LoopChecksExpectations) {
     DrivenGame g;
     std::istringstream in(
-        "#> {\"ok\":true}\n"                        // nothing above it
+        "#> {\"ok\":true}\n"                         // nothing above it
         "frames 2\n#> {\"ok\":true,\"frames\":2}\n"  // holds
-        "#~ \"frame\":3\n"                          // holds
+        "#~ \"frame\":3\n"                           // holds
         "frames 1\n#> {\"frame\":99}\n"              // fails
         "quit\n#> {\"quit\":true}\n"                 // holds: checked against the quit reply
         "frames 1\n#> {\"ok\":true}\n");             // never reached
@@ -144,14 +209,15 @@ TEST(Protocol, HelpListsEveryCommandWithItsUsage) {
 TEST(Protocol, CommandsCanBeAddedInOnePlace) {
     DrivenGame g;
     int ran = 0;
-    g.session.driver().commands().add({"ping", "ping N", "test", [&ran](AutomationDriver&, CommandArgs& a) -> CommandAction {
-                                           auto n = a.count(1) ? a.integer(0, "N", 1, 3) : std::nullopt;
-                                           if (!n) return {};
-                                           return [&ran, n = *n] {
-                                               ran += static_cast<int>(n);
-                                               return ok_reply();
-                                           };
-                                       }});
+    g.session.driver().commands().add(
+        {"ping", "ping N", "test", [&ran](AutomationDriver&, CommandArgs& a) -> CommandAction {
+             auto n = a.count(1) ? a.integer(0, "N", 1, 3) : std::nullopt;
+             if (!n) return {};
+             return [&ran, n = *n] {
+                 ran += static_cast<int>(n);
+                 return ok_reply();
+             };
+         }});
     EXPECT_EQ(g.line("ping 2"), "{\"ok\":true}");
     EXPECT_EQ(g.line("ping 4"), "{\"ok\":false,\"error\":\"ping: N must be a whole number from 1 to 3, got '4'\"}");
     EXPECT_EQ(g.line("ping"), "{\"ok\":false,\"error\":\"ping: expects 1 argument, got 0 (usage: ping N)\"}");

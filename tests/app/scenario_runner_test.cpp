@@ -23,7 +23,8 @@ zg::test::ProcessResult run_script(const std::string& name, const std::string& t
 }
 
 TEST(ScenarioRunner, PassesAndFails) {
-    auto good = run_script("zg_good.zs", "frames 3\n#> {\"ok\":true,\"frames\":3,\"frame\":4}\nbogus\n#> {\"ok\":false}\n");
+    auto good = run_script("zg_good.zs",
+                           "frames 3\n#> {\"ok\":true,\"frames\":3,\"frame\":4}\nbogus\n#> {\"ok\":false}\n");
     EXPECT_EQ(good.exit_code, 0) << good.err;
     EXPECT_NE(good.out.find("ok (2 commands, 2 expectations)"), std::string::npos) << good.out;
 

@@ -36,8 +36,10 @@ struct DrivenGame {
         Reply store = Reply::object();
         KeyValueStore& s = engine().store();
         for (const std::string& k : s.keys()) {
-            if (auto i = s.find_int(k)) store[k] = *i;
-            else store[k] = s.find_string(k).value_or("?");
+            if (auto i = s.find_int(k))
+                store[k] = *i;
+            else
+                store[k] = s.find_string(k).value_or("?");
         }
         all["store"] = store;
         AutomationDriver& d = session.driver();

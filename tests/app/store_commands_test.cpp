@@ -24,8 +24,11 @@ TEST(StoreCommands, RoundTrips) {
         {"set k \"5\"", "5", R"({"ok":true,"key":"k","value":"5"})"},
         {"set k \"\"", "", R"({"ok":true,"key":"k","value":""})"},
         {R"(set k "{\"a\":1}")", R"({"a":1})", R"({"ok":true,"key":"k","value":"{\"a\":1}"})"},
-        {R"(set k "tab\tline\nquote\" back\\ \u00e9 \ud83d\ude00")", "tab\tline\nquote\" back\\ \xc3\xa9 \xf0\x9f\x98\x80",
-         R"({"ok":true,"key":"k","value":"tab\tline\nquote\" back\\ )" "\xc3\xa9 \xf0\x9f\x98\x80" R"("})"},
+        {R"(set k "tab\tline\nquote\" back\\ \u00e9 \ud83d\ude00")",
+         "tab\tline\nquote\" back\\ \xc3\xa9 \xf0\x9f\x98\x80",
+         R"({"ok":true,"key":"k","value":"tab\tline\nquote\" back\\ )"
+         "\xc3\xa9 \xf0\x9f\x98\x80"
+         R"("})"},
         {R"(set "two words" "x y")", "x y", R"({"ok":true,"key":"two words","value":"x y"})"},
     };
     for (const Case& c : cases) {

@@ -22,9 +22,9 @@ namespace {
 // The node of the `ui` dump with this path, or null.
 Reply ui_node(const Reply& node, const std::string& path) {
     if (node.is_object() && node.value("path", "") == path) return node;
-    const Reply& children = node.is_object() && node.contains("canvases") ? node["canvases"]
+    const Reply& children = node.is_object() && node.contains("canvases")   ? node["canvases"]
                             : node.is_object() && node.contains("children") ? node["children"]
-                                                                             : Reply::array();
+                                                                            : Reply::array();
     for (const Reply& c : children)
         if (Reply found = ui_node(c, path); !found.is_null()) return found;
     return nullptr;
@@ -65,7 +65,9 @@ TEST(Tap, RefusedForControlsAFingerCannotUse) {
     // A clear full-screen image on a canvas above covers the start button.
     const Arrange cover = [](Engine& e) {
         Canvas* overlay = make_canvas(e, "Overlay", 10);
-        make_image(overlay->game_object(), "Blocker", {0, 0}, {}, Color::clear())->get_component<RectTransform>()->stretch();
+        make_image(overlay->game_object(), "Blocker", {0, 0}, {}, Color::clear())
+            ->get_component<RectTransform>()
+            ->stretch();
     };
     struct Case {
         Arrange arrange;

@@ -68,8 +68,10 @@ protected:
     void restart() {
         auto copy = std::make_unique<zg::MemoryStore>();
         for (const std::string& k : engine->store().keys()) {
-            if (auto i = engine->store().find_int(k)) copy->set_int(k, *i);
-            else if (auto s = engine->store().find_string(k)) copy->set_string(k, *s);
+            if (auto i = engine->store().find_int(k))
+                copy->set_int(k, *i);
+            else if (auto s = engine->store().find_string(k))
+                copy->set_string(k, *s);
         }
         lc = nullptr;
         engine.reset();
@@ -95,18 +97,18 @@ protected:
         TeamTextRead read = read_team_text(prefs().current_team());
         if (!read.team) return out;
         for (const team_position& p : read.team->positions)
-            out.push_back(std::to_string(static_cast<int>(p.type)) + ":" + std::to_string(evolution_index(p.evolution)) +
-                          "@" + std::to_string(p.index_pos));
+            out.push_back(std::to_string(static_cast<int>(p.type)) + ":" +
+                          std::to_string(evolution_index(p.evolution)) + "@" + std::to_string(p.index_pos));
         return out;
     }
     // Puts a unit on a cell as a purchase would (saved team and counter included).
-    Ally* place(int k, animal_type kind, ::evolution e) {
-        return lc->SpawnAlly(*cell(k), e, kind);
-    }
+    Ally* place(int k, animal_type kind, ::evolution e) { return lc->SpawnAlly(*cell(k), e, kind); }
 
     bool shown(const zg::Ref<zg::GameObject>& o) const { return o && o->active_in_hierarchy(); }
     template <class T>
-    bool shown(const zg::Ref<T>& c) const { return c && c->game_object().active_in_hierarchy(); }
+    bool shown(const zg::Ref<T>& c) const {
+        return c && c->game_object().active_in_hierarchy();
+    }
 
     // The notice banner's text when it is up, else "".
     std::string notice() const {

@@ -57,8 +57,8 @@ TEST_F(LevelBoard, DropsMergeEqualUnitsUpToE9AndSendEverythingElseBack) {
             EXPECT_EQ(ally_on(6), nullptr);
             ASSERT_NE(ally_on(8), nullptr);
             EXPECT_EQ(evolution_index(ally_on(8)->evolution), c.evo_b + 1);
-            EXPECT_EQ(stored_team(), std::vector<std::string>{std::to_string(c.kind_b) + ":" +
-                                                              std::to_string(c.evo_b + 1) + "@8"});
+            EXPECT_EQ(stored_team(),
+                      std::vector<std::string>{std::to_string(c.kind_b) + ":" + std::to_string(c.evo_b + 1) + "@8"});
             EXPECT_EQ(prefs().animal_spawn_count() + prefs().human_spawn_count(), count_before + 1);
             EXPECT_EQ(c.kind_b == 0 ? prefs().animal_spawn_count() : prefs().human_spawn_count(), 1);
         } else {
@@ -108,7 +108,8 @@ TEST_F(LevelBoard, OnTheFirstLevelOnlyTheLessonsMeleeUnitMoves) {
 }
 
 TEST_F(LevelBoard, AFirstMergeToANewEvolutionRunsTheCameraSequenceThenTheNewUnitPopup) {
-    board(R"({"positions":[{"type":0,"evolution":0,"index_pos":6},{"type":0,"evolution":0,"index_pos":8},{"type":0,"evolution":0,"index_pos":3},{"type":0,"evolution":0,"index_pos":4},{"type":0,"evolution":1,"index_pos":0}]})");
+    board(
+        R"({"positions":[{"type":0,"evolution":0,"index_pos":6},{"type":0,"evolution":0,"index_pos":8},{"type":0,"evolution":0,"index_pos":3},{"type":0,"evolution":0,"index_pos":4},{"type":0,"evolution":1,"index_pos":0}]})");
     prefs().set_animal_level(1);
     const zg::Vec3 board_pose = lc->camera->transform().position();
     drag(6, 8);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/unit_price.h"
-#include "core/board_size.h"
 #include "battle_fixture.h"
+#include "core/board_size.h"
 #include "ui/Utils.h"
 
 using namespace battle_test;
@@ -26,7 +26,7 @@ protected:
         boot();
     }
     void fill_board_but(int free_cells) {
-        for (int k = 0; k < kBoardCellCount && static_cast<int>(lc->GetGridAvailable().size()) > free_cells; ++k)
+        for (int k = 0; k<kBoardCellCount&& static_cast<int>(lc->GetGridAvailable().size())> free_cells; ++k)
             if (!ally_on(k)) place(k, animal_type::human, ::evolution::e1);
     }
 };
@@ -39,12 +39,12 @@ TEST_F(LevelBuy, PricesFollowLevelsCountersAndTheLevelBonusInSixtyFourBits) {
         const char* text;
     };
     const Case cases[] = {
-        {8, 3, 4, 336, "336"},                        // 2^(3+1) + 4*4*20
-        {25, 10, 30, 26'000, "26K"},                  // 2^13 + 18,000 = 26,192, cut to thousands
-        {0, 1, 1, 2, "2"},                            // the first purchase after the free unit
-        {0, 1, 0, 2, "2"},                            // 2^1 + 0
-        {11, 1, 2, 88, "88"},                         // 2^(1+2) + 80
-        {0, 1, 50'000, 50'000'000'000, "50B"},        // 50,000^2 * 20 wraps in 32 bits
+        {8, 3, 4, 336, "336"},                                              // 2^(3+1) + 4*4*20
+        {25, 10, 30, 26'000, "26K"},                                        // 2^13 + 18,000 = 26,192, cut to thousands
+        {0, 1, 1, 2, "2"},                                                  // the first purchase after the free unit
+        {0, 1, 0, 2, "2"},                                                  // 2^1 + 0
+        {11, 1, 2, 88, "88"},                                               // 2^(1+2) + 80
+        {0, 1, 50'000, 50'000'000'000, "50B"},                              // 50,000^2 * 20 wraps in 32 bits
         {40, 30, INT_MAX, Utils::GetNumberAround(kMaxUnitPrice), nullptr},  // capped, never negative
     };
     for (const Case& c : cases) {

@@ -15,7 +15,8 @@ using namespace battle_test;
 namespace {
 
 // A stored army, so a load is not a new player's.
-const char* kTwoUnits = R"({"positions":[{"type":0,"evolution":2,"index_pos":4},{"type":1,"evolution":0,"index_pos":9}]})";
+const char* kTwoUnits =
+    R"({"positions":[{"type":0,"evolution":2,"index_pos":4},{"type":1,"evolution":0,"index_pos":9}]})";
 
 class LevelLifecycle : public BattleFixture {};
 
@@ -48,8 +49,8 @@ TEST_F(LevelLifecycle, MarksMapProgressAndMapFollowTheLevelIndex) {
         int map;
     };
     const Case cases[] = {
-        {0, 1, false, true, 0},  {1, 2, false, true, 0}, {2, 3, true, true, 0},   {3, 4, true, true, 1},
-        {5, 6, true, true, 1},   {9, 0, true, true, 3},  {10, 1, true, true, 3},  {31, 2, true, true, 10},
+        {0, 1, false, true, 0},   {1, 2, false, true, 0},   {2, 3, true, true, 0},  {3, 4, true, true, 1},
+        {5, 6, true, true, 1},    {9, 0, true, true, 3},    {10, 1, true, true, 3}, {31, 2, true, true, 10},
         {32, 3, true, false, 10}, {45, 6, true, false, 10},
     };
     for (const Case& c : cases) {
@@ -83,7 +84,9 @@ TEST_F(LevelLifecycle, HotOfferIsFourAfterALossAndThreeInTwoLoadsOfThreeAfterAWi
     lc->LoadLevel(12);
     EXPECT_TRUE(lc->notbuy_animal_hotx3->active_self()) << "a loss leaves the x3 mark as it was";
     // Both up: the x4 badge, which is what the video pays, covers the x3 one.
-    const auto rect = [](const zg::Ref<zg::GameObject>& o) { return o->get_component<zg::RectTransform>()->canvas_rect(); };
+    const auto rect = [](const zg::Ref<zg::GameObject>& o) {
+        return o->get_component<zg::RectTransform>()->canvas_rect();
+    };
     EXPECT_EQ(rect(lc->notbuy_animal_hotx4).min(), rect(lc->notbuy_animal_hotx3).min());
     EXPECT_EQ(rect(lc->notbuy_animal_hotx4).max(), rect(lc->notbuy_animal_hotx3).max());
     EXPECT_GT(lc->notbuy_animal_hotx4->sibling_index(), lc->notbuy_animal_hotx3->sibling_index());

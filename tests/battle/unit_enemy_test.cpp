@@ -19,12 +19,12 @@ TEST_F(EnemyTest, EveryHitPaysCoinsFromTheLevelAndTheReachedEvolutionsIn64Bits) 
         int64_t coins;
     };
     const Case cases[] = {
-        {0, 1, 1, 10, 2},        // 0.25 x 10 = 2.5
-        {2, 3, 2, 7, 5},         // 0.125 x 42 = 5.25
-        {1, 1, 1, 7, 0},         // 0.125 x 7 = 0.875
-        {3, 2, 2, 16, 8},        // the last level of the low rate
-        {5, 4, 4, 100, 1120},    // 0.7 x 1600
-        {4, 15, 15, 10, 1575},   // 0.7 x 2250
+        {0, 1, 1, 10, 2},       // 0.25 x 10 = 2.5
+        {2, 3, 2, 7, 5},        // 0.125 x 42 = 5.25
+        {1, 1, 1, 7, 0},        // 0.125 x 7 = 0.875
+        {3, 2, 2, 16, 8},       // the last level of the low rate
+        {5, 4, 4, 100, 1120},   // 0.7 x 1600
+        {4, 15, 15, 10, 1575},  // 0.7 x 2250
         // 2147483647 x 225 overflows 32 bits; 0.7 of it exactly.
         {9, 15, 15, std::numeric_limits<int32_t>::max(), 338228674402LL},
     };
@@ -120,7 +120,8 @@ TEST_F(EnemyTest, ADroppedKeyFliesToThePanelUnlessItMakesTheThirdKey) {
         frames(120);  // one 2 s jump
         const zg::Vec3 landed = key->transform().position();
         EXPECT_NEAR(landed.y, 1.0f, 1e-4f);
-        EXPECT_LE(glm::length(zg::Vec2(landed.x - 2.0f, landed.z - 5.0f)), 5.0f + 1e-3f);  // 5 x a point of the unit sphere
+        EXPECT_LE(glm::length(zg::Vec2(landed.x - 2.0f, landed.z - 5.0f)),
+                  5.0f + 1e-3f);    // 5 x a point of the unit sphere
         frames(60 + 120 + 12 + 2);  // rest 1 s, fly 2 s, pause 0.2 s
         if (c.flies) {
             EXPECT_FALSE(key->active_self());

@@ -11,20 +11,20 @@
 
 #include "battle/Ally.h"
 #include "battle/Enemy.h"
+#include "battle/LevelBonus.h"
 #include "battle/LevelControl.h"
 #include "content/unit_templates.h"
 #include "core/animal_level_data.h"
 #include "core/game_layers.h"
 #include "core/pref_data.h"
+#include "platform/anim/particle_effect.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/prefab.h"
 #include "platform/scene3d/camera.h"
-#include "platform/anim/particle_effect.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
-#include "battle/LevelBonus.h"
 #include "ui/BonusLevelPopup.h"
 #include "ui/UIController.h"
 
@@ -94,7 +94,8 @@ protected:
         return *list[static_cast<size_t>(evolution_index(e))];
     }
     const zg::Prefab& enemy_template(animal_type kind, evolution e) const {
-        const auto& list = kind == animal_type::animal ? templates->enemy_animal_evolutions : templates->enemy_human_evolutions;
+        const auto& list = kind == animal_type::animal ? templates->enemy_animal_evolutions
+                                                       : templates->enemy_human_evolutions;
         return *list[static_cast<size_t>(evolution_index(e))];
     }
 

@@ -14,7 +14,7 @@ class MeleeTest : public UnitFixture {};
 TEST_F(MeleeTest, FirstStrikeLandsAttackCycleMinusClipAfterContactThenEveryCycle) {
     Enemy* target = enemy(animal_type::animal, {0, 0, 0.5f});
     target->StartAttack();
-    target->attacks = {};  // stands and takes it: no strike of its own can land first
+    target->attacks = {};                     // stands and takes it: no strike of its own can land first
     target->animalType = animal_type::human;  // keeps it from walking or striking back
     Ally* a = ally(animal_type::animal, {0, 0, 0});
     a->attacks = {"attack_1"};  // 0.5 s clip

@@ -11,7 +11,6 @@ namespace {
 
 class RangedTest : public UnitFixture {};
 
-
 TEST_F(RangedTest, ThrowsAfterTheWindUpAndAThirdOfTheStrikeAndRestartsAFullWindUpOnANewTarget) {
     Enemy* first = enemy(animal_type::animal, {0, 0, 8});
     Enemy* second = enemy(animal_type::animal, {0, 0, 9});

@@ -54,7 +54,8 @@ TEST(BrokenUnitFile, EachFaultNamesTheFileAndTheField) {
         {"16 rows", [](json& d) { d["human_levels"].push_back(d["human_levels"][14]); },
          "human_levels: holds 16 entries; it must hold exactly 15"},
         {"negative hp", [](json& d) { d["animal_levels"][2]["hp"] = -5; }, "animal_levels[2].hp: -5 is out of range"},
-        {"zero damage", [](json& d) { d["animal_levels"][0]["damage"] = 0; }, "animal_levels[0].damage: 0 is out of range"},
+        {"zero damage", [](json& d) { d["animal_levels"][0]["damage"] = 0; },
+         "animal_levels[0].damage: 0 is out of range"},
         {"hp beyond a 32-bit army sum", [](json& d) { d["animal_levels"][14]["hp"] = 200'000'000; },
          "animal_levels[14].hp: 200000000 is out of range"},
         {"no laser flag on a ranged row", [](json& d) { d["human_levels"][4].erase("laser"); },
@@ -67,9 +68,11 @@ TEST(BrokenUnitFile, EachFaultNamesTheFileAndTheField) {
         {"empty name", [](json& d) { d["animal_levels"][6]["name"] = ""; }, "animal_levels[6].name: must not be empty"},
         {"same name twice", [](json& d) { d["human_levels"][2]["name"] = d["animal_levels"][9]["name"]; },
          "human_levels[2].name: \""},
-        {"merge not worth it", [](json& d) { d["animal_levels"][5]["hp"] = d["animal_levels"][4]["hp"].get<int>() * 2; },
+        {"merge not worth it",
+         [](json& d) { d["animal_levels"][5]["hp"] = d["animal_levels"][4]["hp"].get<int>() * 2; },
          "animal_levels[5].hp: "},
-        {"gem price falls", [](json& d) { d["human_levels"][3]["cost_gem"] = 1; }, "human_levels[3].cost_gem: 1 is below"},
+        {"gem price falls", [](json& d) { d["human_levels"][3]["cost_gem"] = 1; },
+         "human_levels[3].cost_gem: 1 is below"},
         {"list missing", [](json& d) { d.erase("human_levels"); }, "human_levels: missing"},
         {"top level a list", [](json& d) { d = json::array(); }, "(top level): must be an object"},
     };
@@ -85,7 +88,8 @@ TEST(BrokenLevelFile, EachFaultNamesTheFileAndTheField) {
          "levels[4].enemies: holds 0 entries; it must hold 1 to 15"},
         {"more enemies than slots",
          [](json& d) {
-             for (int i = 0; i < 16; ++i) d["levels"][4]["enemies"][i] = {{"animal_type", "animal"}, {"evolution", "e1"}};
+             for (int i = 0; i < 16; ++i)
+                 d["levels"][4]["enemies"][i] = {{"animal_type", "animal"}, {"evolution", "e1"}};
          },
          "levels[4].enemies: holds 16 entries; it must hold 1 to 15"},
         {"laser enemy", [](json& d) { d["levels"][7]["enemies"][0]["animal_type"] = "humanLaser"; },
@@ -97,7 +101,8 @@ TEST(BrokenLevelFile, EachFaultNamesTheFileAndTheField) {
         {"evolution 16", [](json& d) { d["levels"][2]["enemies"][1]["evolution"] = "e16"; },
          "levels[2].enemies[1].evolution: \"e16\" is not an evolution"},
         {"missing gem", [](json& d) { d["levels"][9].erase("gem"); }, "levels[9].gem: missing"},
-        {"gem as text", [](json& d) { d["levels"][9]["gem"] = "ten"; }, "levels[9].gem: must be an integer, not string"},
+        {"gem as text", [](json& d) { d["levels"][9]["gem"] = "ten"; },
+         "levels[9].gem: must be an integer, not string"},
         {"negative gem", [](json& d) { d["levels"][9]["gem"] = -1; }, "levels[9].gem: -1 is out of range"},
         {"enemy not an object", [](json& d) { d["levels"][1]["enemies"][0] = "animal"; },
          "levels[1].enemies[0]: must be an object, not string"},

@@ -24,7 +24,8 @@ protected:
     // Registers the game's scenes, with the splash holding `starter`, and builds the splash.
     void start_on_splash(SplashStarter starter) {
         register_game_scenes(engine);
-        engine.scenes().register_scene(0, "Splash", [this, starter](zg::Engine& e) { build_splash_scene(e, data, starter); });
+        engine.scenes().register_scene(0, "Splash",
+                                       [this, starter](zg::Engine& e) { build_splash_scene(e, data, starter); });
         engine.scenes().load(0);
         step();
         ASSERT_EQ(engine.scenes().current(), 0);
@@ -102,8 +103,11 @@ TEST(SceneDataText, ProgressIsCutTowardsZeroAndReadsFullOnceReady) {
     const struct {
         float progress;
         const char* text;
-    } cases[] = {{0.0f, "Loading 0%"},  {0.456f, "Loading 45%"},  {0.899f, "Loading 89%"},
-                 {0.9f, "Loading 100%"}, {1.0f, "Loading 100%"}};
+    } cases[] = {{0.0f, "Loading 0%"},
+                 {0.456f, "Loading 45%"},
+                 {0.899f, "Loading 89%"},
+                 {0.9f, "Loading 100%"},
+                 {1.0f, "Loading 100%"}};
     for (const auto& c : cases) EXPECT_EQ(SceneData::LoadingText(c.progress), c.text) << c.progress;
 }
 

@@ -25,7 +25,7 @@ TEST(StartupData, ShippedFolderLoadsEverything) {
 TEST(StartupData, FirstBadFileIsNamedWithItsProblem) {
     const struct {
         const char* file;
-        const char* text;  // nullptr: the file is missing
+        const char* text;   // nullptr: the file is missing
         const char* error;  // after "<folder>/"
     } cases[] = {
         {"units.json", nullptr, "units.json: cannot be read"},

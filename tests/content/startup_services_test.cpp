@@ -42,8 +42,9 @@ protected:
         EXPECT_EQ(AdsAdapter::instance, adapters[0]);
         EXPECT_EQ(NotificationControllerAndroid::instance, controllers[0]);
         EXPECT_EQ(UIManagerDontDestroyOnload::Instance(), canvases[0]);
-        for (const zg::Component* c : {static_cast<zg::Component*>(adapters[0]), static_cast<zg::Component*>(controllers[0]),
-                                       static_cast<zg::Component*>(reminders[0]), static_cast<zg::Component*>(canvases[0])}) {
+        for (const zg::Component* c :
+             {static_cast<zg::Component*>(adapters[0]), static_cast<zg::Component*>(controllers[0]),
+              static_cast<zg::Component*>(reminders[0]), static_cast<zg::Component*>(canvases[0])}) {
             EXPECT_TRUE(c->game_object().survives_scene_load()) << c->game_object().name();
             EXPECT_EQ(c->game_object().parent(), nullptr) << c->game_object().name();
         }

@@ -1,5 +1,3 @@
-#include "content/unit_looks.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <set>
 #include <tuple>
 #include <vector>
+
+#include "content/unit_looks.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ AttackStyle style_of(const CharacterLook& look) {
     return look.attack_style == AttackStyle::Auto ? zg::attack_style_for(look.item) : look.attack_style;
 }
 
-bool is_laser_item(CharacterItem item) { return item == CharacterItem::LaserEmitter || item == CharacterItem::LaserCannon; }
+bool is_laser_item(CharacterItem item) {
+    return item == CharacterItem::LaserEmitter || item == CharacterItem::LaserCannon;
+}
 
 float brightest(const Color& c) { return std::max({c.r, c.g, c.b}); }
 
@@ -74,7 +76,8 @@ TEST(UnitLooks, KindsFightWithTheirOwnWeapons) {
         const AttackStyle m = style_of(melee);
         EXPECT_TRUE(m == AttackStyle::Swing || m == AttackStyle::Thrust);
         const AttackStyle r = style_of(ranged);
-        EXPECT_TRUE(r == AttackStyle::Throw || r == AttackStyle::Draw || r == AttackStyle::Shoot || r == AttackStyle::Cast);
+        EXPECT_TRUE(r == AttackStyle::Throw || r == AttackStyle::Draw || r == AttackStyle::Shoot ||
+                    r == AttackStyle::Cast);
         EXPECT_EQ(style_of(laser), AttackStyle::Beam);
 
         EXPECT_TRUE(is_laser_item(laser.item));

@@ -18,7 +18,11 @@ AnimalLevelData marked_table() {
 
 TEST(AnimalLevelData, EachKindReadsItsListWithTheSharedRhythmForEveryEvolution) {
     const AnimalLevelData table = marked_table();
-    struct Case { animal_type kind; int32_t hp_base; int32_t damage_base; };
+    struct Case {
+        animal_type kind;
+        int32_t hp_base;
+        int32_t damage_base;
+    };
     // Laser units read the melee rows, not the ranged ones.
     const Case cases[] = {
         {animal_type::animal, 1000, 100},

@@ -3,7 +3,10 @@
 #include "core/current_team.h"
 
 TEST(CurrentTeamText, ExactStoredForms) {
-    struct Case { std::vector<team_position> list; const char* text; };
+    struct Case {
+        std::vector<team_position> list;
+        const char* text;
+    };
     const Case cases[] = {
         {{}, R"({"positions":[]})"},
         {{{animal_type::animal, evolution::e1, 2}}, R"({"positions":[{"type":0,"evolution":0,"index_pos":2}]})"},
@@ -49,22 +52,21 @@ TEST(CurrentTeamText, UnreadableTextsGiveNoTeam) {
 
 TEST(CurrentTeamText, BadEntriesAreLeftOutAndTheRestKept) {
     // One good unit on cell 3 between every kind of bad entry.
-    const TeamTextRead r = read_team_text(
-        R"({"positions":[)"
-        R"({"type":3,"evolution":0,"index_pos":0},)"
-        R"({"type":-1,"evolution":0,"index_pos":0},)"
-        R"({"type":0,"evolution":15,"index_pos":1},)"
-        R"({"type":0,"evolution":-1,"index_pos":1},)"
-        R"({"type":0,"evolution":0,"index_pos":15},)"
-        R"({"type":0,"evolution":0,"index_pos":-1},)"
-        R"({"type":1,"evolution":4,"index_pos":3},)"
-        R"({"type":0,"evolution":0,"index_pos":3},)"
-        R"({"type":"0","evolution":0,"index_pos":2},)"
-        R"({"type":0,"evolution":1.5,"index_pos":2},)"
-        R"({"type":0,"index_pos":2},)"
-        R"({"type":0,"evolution":0,"index_pos":4294967298},)"
-        R"(7,)"
-        R"(null]})");
+    const TeamTextRead r = read_team_text(R"({"positions":[)"
+                                          R"({"type":3,"evolution":0,"index_pos":0},)"
+                                          R"({"type":-1,"evolution":0,"index_pos":0},)"
+                                          R"({"type":0,"evolution":15,"index_pos":1},)"
+                                          R"({"type":0,"evolution":-1,"index_pos":1},)"
+                                          R"({"type":0,"evolution":0,"index_pos":15},)"
+                                          R"({"type":0,"evolution":0,"index_pos":-1},)"
+                                          R"({"type":1,"evolution":4,"index_pos":3},)"
+                                          R"({"type":0,"evolution":0,"index_pos":3},)"
+                                          R"({"type":"0","evolution":0,"index_pos":2},)"
+                                          R"({"type":0,"evolution":1.5,"index_pos":2},)"
+                                          R"({"type":0,"index_pos":2},)"
+                                          R"({"type":0,"evolution":0,"index_pos":4294967298},)"
+                                          R"(7,)"
+                                          R"(null]})");
     ASSERT_TRUE(r.team);
     ASSERT_EQ(r.team->positions.size(), 1u);
     EXPECT_EQ(r.team->positions[0], (team_position{animal_type::human, evolution::e5, 3}));

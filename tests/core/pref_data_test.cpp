@@ -3,8 +3,8 @@
 #include "core/pref_data.h"
 #include "core/pref_keys.h"
 #include "platform/engine.h"
-#include "platform/services/device_services.h"
 #include "platform/services/device_clock.h"
+#include "platform/services/device_services.h"
 #include "platform/services/local_date_time.h"
 #include "platform/store/memory_store.h"
 #include "platform/time.h"
@@ -49,7 +49,11 @@ TEST_F(PrefDataTest, FreshStoreReadsEveryDefaultAndWritesNothing) {
 }
 
 TEST_F(PrefDataTest, EachPropertyWritesItsOwnKeyInItsOwnForm) {
-    struct Case { void (*write)(PrefData&); std::string_view key; int32_t stored; };
+    struct Case {
+        void (*write)(PrefData&);
+        std::string_view key;
+        int32_t stored;
+    };
     const Case cases[] = {
         {[](PrefData& p) { p.set_level_unlock(12); }, pref_key::level_unlock, 12},
         {[](PrefData& p) { p.set_gem(340); }, pref_key::gem, 340},
@@ -94,8 +98,8 @@ TEST_F(PrefDataTest, TeamTextIsStoredUnchanged) {
 }
 
 TEST_F(PrefDataTest, CoinBalanceIs64BitTextAndRoundTripsExactly) {
-    for (int64_t v : {int64_t{0}, int64_t{1}, int64_t{2147483647}, int64_t{2147483648},
-                      int64_t{10'000'000'000'000}, int64_t{9'223'372'036'854'775'807}}) {
+    for (int64_t v : {int64_t{0}, int64_t{1}, int64_t{2147483647}, int64_t{2147483648}, int64_t{10'000'000'000'000},
+                      int64_t{9'223'372'036'854'775'807}}) {
         prefs.set_long_coin(v);
         EXPECT_EQ(store.find_string(pref_key::long_coin), std::to_string(v));
         EXPECT_EQ(prefs.long_coin(), v);

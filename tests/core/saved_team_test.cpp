@@ -29,7 +29,8 @@ TEST_F(SavedTeamTest, NothingStoredIsANewPlayer) {
 }
 
 TEST_F(SavedTeamTest, GoodTextRestoresEveryEntryAndKeepsNothingAside) {
-    const std::string text = R"({"positions":[{"type":0,"evolution":0,"index_pos":2},{"type":2,"evolution":9,"index_pos":5}]})";
+    const std::string text =
+        R"({"positions":[{"type":0,"evolution":0,"index_pos":2},{"type":2,"evolution":9,"index_pos":5}]})";
     prefs.set_current_team(text);
     const SavedTeamLoad load = load_saved_team(prefs);
     ASSERT_TRUE(load.team);
@@ -57,7 +58,8 @@ TEST_F(SavedTeamTest, UnreadableTextIsKeptAsideUntouchedAndTheGameStartsAfresh) 
 }
 
 TEST_F(SavedTeamTest, BadEntriesAreDroppedAndTheOriginalKept) {
-    const std::string text = R"({"positions":[{"type":0,"evolution":6,"index_pos":2},{"type":1,"evolution":20,"index_pos":4},{"type":5,"evolution":0,"index_pos":6},{"type":1,"evolution":1,"index_pos":40}]})";
+    const std::string text =
+        R"({"positions":[{"type":0,"evolution":6,"index_pos":2},{"type":1,"evolution":20,"index_pos":4},{"type":5,"evolution":0,"index_pos":6},{"type":1,"evolution":1,"index_pos":40}]})";
     prefs.set_current_team(text);
     const SavedTeamLoad load = load_saved_team(prefs);
     ASSERT_TRUE(load.team);

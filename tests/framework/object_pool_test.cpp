@@ -19,9 +19,9 @@ constexpr double kFrame = 1.0 / 60;
 struct LogCapture {
     std::vector<std::pair<zg::LogLevel, std::string>> lines;
     LogCapture() {
-        zg::set_log_sink([](zg::LogLevel l, std::string_view t, void* self) {
-            static_cast<LogCapture*>(self)->lines.emplace_back(l, std::string(t));
-        }, this);
+        zg::set_log_sink([](zg::LogLevel l, std::string_view t,
+                            void* self) { static_cast<LogCapture*>(self)->lines.emplace_back(l, std::string(t)); },
+                         this);
     }
     ~LogCapture() { zg::set_log_sink(nullptr, nullptr); }
 };

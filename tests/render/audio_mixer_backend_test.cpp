@@ -32,9 +32,9 @@ using zg::testing::ScopedEnv;
 struct LogCapture {
     std::vector<std::string> lines;
     LogCapture() {
-        set_log_sink([](LogLevel, std::string_view text, void* self) {
-            static_cast<LogCapture*>(self)->lines.emplace_back(text);
-        }, this);
+        set_log_sink([](LogLevel, std::string_view text,
+                        void* self) { static_cast<LogCapture*>(self)->lines.emplace_back(text); },
+                     this);
     }
     ~LogCapture() { set_log_sink(nullptr, nullptr); }
 };

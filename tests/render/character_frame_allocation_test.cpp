@@ -1,11 +1,11 @@
 // Steady frames of figures, particles and lines allocate nothing once the renderer's storage has
 // grown: a battle's frames stay off the heap even as units change state.
+#include "offscreen_fixture.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/scene3d/character_model.h"
 #include "platform/scene3d/outline.h"
-#include "offscreen_fixture.h"
 #include "support/allocation_counter.h"
 
 namespace zg::test {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "offscreen_fixture.h"
 #include "platform/anim/animator.h"
 #include "platform/scene3d/character_model.h"
 #include "platform/scene3d/outline.h"
-#include "offscreen_fixture.h"
 
 namespace zg::test {
 namespace {
@@ -43,13 +43,15 @@ int differing_pixels(const Image& a, const Image& b) {
 class CharacterRender : public OffscreenRender {
 protected:
     // A figure facing the default camera (which looks along +Z from z = -10).
-    CharacterModel* add_figure(const CharacterLook& look, FigureTint tint = FigureTint::Plain, const Vec3& at = {0, 0, 0}) {
+    CharacterModel* add_figure(const CharacterLook& look, FigureTint tint = FigureTint::Plain,
+                               const Vec3& at = {0, 0, 0}) {
         GameObject* o = engine.create("unit");
         o->transform().set_position(at);
         o->transform().set_euler_angles({0, 180, 0});
         return o->add_component<CharacterModel>(look, tint);
     }
-    static Animator* play(CharacterModel* m, const std::string& state, float clip_length, bool loop, float normalized_time) {
+    static Animator* play(CharacterModel* m, const std::string& state, float clip_length, bool loop,
+                          float normalized_time) {
         Animator* a = m->game_object().get_component<Animator>();
         if (!a) a = m->game_object().add_component<Animator>();
         a->add_state(state, clip_length, loop);
@@ -79,9 +81,11 @@ TEST_F(CharacterRender, BodyColourAtTheScreenCentre) {
     // its corners: their normals, 22.5 degrees off the front, leave the light at a smaller angle
     // once the block is stretched wider than deep.
     const CharacterProportions p = character_proportions(look);
-    const float side = std::sin(22.5f * math::DegToRad) / p.torso_width, front = std::cos(22.5f * math::DegToRad) / p.torso_depth;
+    const float side = std::sin(22.5f * math::DegToRad) / p.torso_width,
+                front = std::cos(22.5f * math::DegToRad) / p.torso_depth;
     const float lit = 0.25f + 0.5f * front / std::hypot(side, front);
-    EXPECT_TRUE(near_color(frame.pixel(kCx, kCy), {byte_of(0.9f * lit), byte_of(0.5f * lit), byte_of(0.1f * lit), 255}, 2));
+    EXPECT_TRUE(
+        near_color(frame.pixel(kCx, kCy), {byte_of(0.9f * lit), byte_of(0.5f * lit), byte_of(0.1f * lit), 255}, 2));
     EXPECT_TRUE(near_color(frame.pixel(5, 5), kBlue, 0));
 }
 
@@ -142,8 +146,8 @@ TEST_F(CharacterRender, EveryActionPosesTheFigure) {
     CharacterModel* m = add_figure(look);
     play(m, "Idle", 2.0f, true, 0.0f);
     const Image idle = render();
-    const char* kStates[] = {"walk", "Run", "RUN_BACK", "Attack", "Hit", "Base Layer.Die", "Victory",
-                             "Jump", "FlyUp", "fly_down", "Spin"};
+    const char* kStates[] = {"walk",    "Run",  "RUN_BACK", "Attack",   "Hit", "Base Layer.Die",
+                             "Victory", "Jump", "FlyUp",    "fly_down", "Spin"};
     for (const char* state : kStates) {
         play(m, state, 1.0f, false, 0.3f);
         EXPECT_GT(differing_pixels(idle, render()), 400) << state;
@@ -223,7 +227,10 @@ const HiddenCase kHiddenCases[] = {
          m.game_object().set_layer(layers::UI);
          c.set_culling_mask(layers::All & ~layers::bit(layers::UI));
      }},
-    {"behind the camera", [](CharacterModel& m, Camera&) { m.transform().set_position({0, 0, -30}); }},
+    {"behind the camera",
+     [](CharacterModel& m, Camera&) {
+         m.transform().set_position({0, 0, -30});
+     }},
     {"no height", [](CharacterModel& m, Camera&) { m.look.height = 0; }},
 };
 

@@ -1,7 +1,7 @@
 // Line renderers drawn offscreen: a strip through the points in their colours and widths, the
 // scrolling dash pattern, lines in local space, and the lines that must not show.
-#include "platform/anim/line_renderer.h"
 #include "offscreen_fixture.h"
+#include "platform/anim/line_renderer.h"
 
 namespace zg::test {
 namespace {
@@ -119,7 +119,10 @@ const HiddenLine kHiddenLines[] = {
          l.game_object().set_layer(layers::UI);
          c.set_culling_mask(layers::All & ~layers::bit(layers::UI));
      }},
-    {"behind the camera", [](LineRenderer& l, Camera&) { l.set_positions(std::vector<Vec3>{{-3, 0, -20}, {3, 0, -20}}); }},
+    {"behind the camera",
+     [](LineRenderer& l, Camera&) {
+         l.set_positions(std::vector<Vec3>{{-3, 0, -20}, {3, 0, -20}});
+     }},
 };
 
 class HiddenLineRender : public LineRender, public ::testing::WithParamInterface<HiddenLine> {};

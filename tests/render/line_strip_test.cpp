@@ -55,9 +55,9 @@ TEST(LinePattern, NamesAreCaseInsensitiveAndUnknownOnesAreSolid) {
         bool known;
         LinePattern pattern;
     };
-    const Case cases[] = {{"", true, LinePattern::Solid},       {"Dash", true, LinePattern::Dash},
-                          {"DASHED", true, LinePattern::Dash},   {"laser", true, LinePattern::Beam},
-                          {"Beam", true, LinePattern::Beam},     {"dots", true, LinePattern::Dots},
+    const Case cases[] = {{"", true, LinePattern::Solid},          {"Dash", true, LinePattern::Dash},
+                          {"DASHED", true, LinePattern::Dash},     {"laser", true, LinePattern::Beam},
+                          {"Beam", true, LinePattern::Beam},       {"dots", true, LinePattern::Dots},
                           {"Chevrons", true, LinePattern::Arrows}, {"Sprites/Default", false, LinePattern::Solid}};
     for (const Case& c : cases) {
         LinePattern p = LinePattern::Dots;

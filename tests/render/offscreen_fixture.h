@@ -55,7 +55,8 @@ protected:
     }
 
     // A main camera at `position` looking along +Z unless turned.
-    Camera* add_camera(const Vec3& position = {0, 0, -10}, const Color& clear = {0, 0, 1, 1}, const Vec3& euler = {0, 0, 0}) {
+    Camera* add_camera(const Vec3& position = {0, 0, -10}, const Color& clear = {0, 0, 1, 1},
+                       const Vec3& euler = {0, 0, 0}) {
         GameObject* o = engine.create("Main Camera");
         o->set_tag(Camera::kMainTag);
         o->transform().set_position(position);
@@ -94,8 +95,9 @@ inline uint8_t byte_of(float v) { return Rgba8::to_byte(v); }
 inline ::testing::AssertionResult near_color(const Rgba8& got, const Rgba8& want, int tolerance = 1) {
     auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
     if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
-        return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << "), want ("
-                                             << int(want.r) << ", " << int(want.g) << ", " << int(want.b) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << "), want (" << int(want.r)
+               << ", " << int(want.g) << ", " << int(want.b) << ")";
     return ::testing::AssertionSuccess();
 }
 

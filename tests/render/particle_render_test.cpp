@@ -1,7 +1,7 @@
 // Particle effects drawn offscreen: a playing effect shows, a stopped one leaves the picture as it
 // was, the burst takes its look's colour and falls under gravity, and a frame draws the same twice.
-#include "platform/anim/particle_effect.h"
 #include "offscreen_fixture.h"
+#include "platform/anim/particle_effect.h"
 
 namespace zg::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/scene3d/outline.h"
 #include "offscreen_fixture.h"
+#include "platform/scene3d/outline.h"
 
 namespace zg::test {
 namespace {
@@ -42,8 +42,11 @@ TEST_F(SceneRender, ScreenshotShowsTheBoxOnTheBackground) {
     ASSERT_NE(png, nullptr) << "not a readable PNG";
     EXPECT_EQ(w, kWidth);
     EXPECT_EQ(h, kHeight);
-    auto at = [&](int x, int y) { return Rgba8{png[(y * w + x) * 3], png[(y * w + x) * 3 + 1], png[(y * w + x) * 3 + 2], 255}; };
-    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) EXPECT_TRUE(near_color(at(x, y), {0, 0, 255, 255}, 0));
+    auto at = [&](int x, int y) {
+        return Rgba8{png[(y * w + x) * 3], png[(y * w + x) * 3 + 1], png[(y * w + x) * 3 + 2], 255};
+    };
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+        EXPECT_TRUE(near_color(at(x, y), {0, 0, 255, 255}, 0));
     // Ambient 0.25 plus the light's 0.5 on a face turned straight at it.
     EXPECT_TRUE(near_color(at(kCx, kCy), {byte_of(0.75f), 0, 0, 255}));
     stbi_image_free(png);
@@ -83,7 +86,8 @@ TEST_P(ShapeRender, CentrePixelHasTheLitColour) {
     set_ambient(0.25f);
     add_mesh(c.shape, {0.2f, 1, 0.6f, 1}, {0, 0, 0}, Vec3(c.size), c.euler);
     const Image frame = render();
-    const Rgba8 want = c.lit > 0 ? Rgba8{byte_of(0.2f * c.lit), byte_of(c.lit), byte_of(0.6f * c.lit), 255} : Rgba8{0, 0, 255, 255};
+    const Rgba8 want = c.lit > 0 ? Rgba8{byte_of(0.2f * c.lit), byte_of(c.lit), byte_of(0.6f * c.lit), 255}
+                                 : Rgba8{0, 0, 255, 255};
     EXPECT_TRUE(near_color(frame.pixel(kCx, kCy), want, c.tolerance));
     EXPECT_TRUE(near_color(frame.pixel(5, 5), {0, 0, 255, 255}, 0));
 }
@@ -104,7 +108,8 @@ TEST_F(SceneRender, ObjectsLandWhereTheCameraSaysTheyDo) {
         Vec3 at;
         Color color;
     };
-    const Marker markers[] = {{{0, 0, 0}, {1, 0, 0, 1}}, {{3, 0, 0}, {0, 1, 0, 1}}, {{0, 3, 0}, {1, 1, 0, 1}}, {{-2, -1, 6}, {1, 0, 1, 1}}};
+    const Marker markers[] = {
+        {{0, 0, 0}, {1, 0, 0, 1}}, {{3, 0, 0}, {0, 1, 0, 1}}, {{0, 3, 0}, {1, 1, 0, 1}}, {{-2, -1, 6}, {1, 0, 1, 1}}};
     for (const Marker& m : markers) add_mesh(PrimitiveShape::Sphere, m.color, m.at, {0.6f, 0.6f, 0.6f});
     const Image frame = render();
     for (const Marker& m : markers) {
@@ -136,8 +141,14 @@ const HiddenCase kHiddenCases[] = {
          r.game_object().set_layer(layers::UI);
          c.set_culling_mask(layers::All & ~layers::bit(layers::UI));
      }},
-    {"fully transparent", [](MeshRenderer& r, Camera&) { r.set_color({1, 0, 0, 0}); }},
-    {"behind the camera", [](MeshRenderer& r, Camera&) { r.transform().set_position({0, 0, -20}); }},
+    {"fully transparent",
+     [](MeshRenderer& r, Camera&) {
+         r.set_color({1, 0, 0, 0});
+     }},
+    {"behind the camera",
+     [](MeshRenderer& r, Camera&) {
+         r.transform().set_position({0, 0, -20});
+     }},
     {"beyond the far plane", [](MeshRenderer&, Camera& c) { c.set_clip_planes(0.3f, 5.0f); }},
 };
 
@@ -169,10 +180,8 @@ struct FogCase {
 void PrintTo(const FogCase& c, std::ostream* os) { *os << c.name; }
 
 const FogCase kFogCases[] = {
-    {"off", false, 60, 0.0f},
-    {"before start", true, 15, 0.0f},
-    {"halfway", true, 60, 0.5f},
-    {"three quarters", true, 80, 0.75f},
+    {"off", false, 60, 0.0f},      {"before start", true, 15, 0.0f},
+    {"halfway", true, 60, 0.5f},   {"three quarters", true, 80, 0.75f},
     {"past end", true, 150, 1.0f},
 };
 
@@ -253,7 +262,8 @@ TEST_F(SceneRender, VertexColoursTintOnlyWhenAsked) {
     const Vec3 n{0, 0, -1};
     const Rgba8 green{0, 255, 0, 255};
     auto mesh = std::make_shared<const Mesh>(
-        std::vector<MeshVertex>{{{-2, -2, 0}, n, green}, {{2, -2, 0}, n, green}, {{2, 2, 0}, n, green}, {{-2, 2, 0}, n, green}},
+        std::vector<MeshVertex>{
+            {{-2, -2, 0}, n, green}, {{2, -2, 0}, n, green}, {{2, 2, 0}, n, green}, {{-2, 2, 0}, n, green}},
         std::vector<uint16_t>{0, 2, 1, 0, 3, 2});
     MeshRenderer* r = add_mesh(PrimitiveShape::Quad, {1, 1, 1, 1});
     r->set_mesh(mesh);
@@ -267,8 +277,10 @@ TEST_F(SceneRender, VertexColoursTintOnlyWhenAsked) {
 TEST_F(SceneRender, ManyObjectsBatchIntoOneDrawPerMesh) {
     add_camera({0, 30, -40}, {0, 0, 1, 1}, {35, 0, 0});
     add_light(0.7f, {50, 30, 0});
-    for (int i = 0; i < 400; ++i) add_mesh(PrimitiveShape::Box, {1, 0.5f, 0, 1}, {float(i % 20) - 10, 0, float(i / 20) - 10});
-    for (int i = 0; i < 100; ++i) add_mesh(PrimitiveShape::Sphere, {0, 0.5f, 1, 1}, {float(i % 10) * 2 - 10, 2, float(i / 10) * 2 - 10});
+    for (int i = 0; i < 400; ++i)
+        add_mesh(PrimitiveShape::Box, {1, 0.5f, 0, 1}, {float(i % 20) - 10, 0, float(i / 20) - 10});
+    for (int i = 0; i < 100; ++i)
+        add_mesh(PrimitiveShape::Sphere, {0, 0.5f, 1, 1}, {float(i % 10) * 2 - 10, 2, float(i / 10) * 2 - 10});
     add_mesh(PrimitiveShape::Box, {1, 1, 1, 1}, {0, 0, -100});  // behind the camera
 
     const Image first = render();

@@ -1,7 +1,6 @@
 // Screenshots as the automation takes them: requested, written off the frame path, reported
 // once written; refused at once for a folder that does not exist; failures reported, not thrown.
 #include <stb_image.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -90,7 +89,8 @@ TEST_F(Screenshot, AFolderGoneBeforeTheWriteIsReportedNotThrown) {
     std::string error;
     ScreenshotResult result;
     result.ok = true;
-    ASSERT_TRUE(renderer().request_screenshot((sub / "x.png").string(), error, [&](const ScreenshotResult& r) { result = r; }));
+    ASSERT_TRUE(
+        renderer().request_screenshot((sub / "x.png").string(), error, [&](const ScreenshotResult& r) { result = r; }));
     fs::remove_all(sub);
     render();
     renderer().flush_screenshots();

@@ -34,7 +34,8 @@ TEST_P(UiSprites, PanelShowsItsColourInsideItsRectAndTheBackgroundOutside) {
     const Rgba8 green = Rgba8::from(kGreen);
     EXPECT_TRUE(near_color(f.pixel(270, 480), green, 0));
     EXPECT_TRUE(near_color(f.pixel(172, 480), green, 0)) << "just inside the left edge";
-    for (auto [x, y] : {std::pair{165, 480}, {375, 480}, {270, 425}, {270, 535}}) EXPECT_TRUE(near_color(f.pixel(x, y), kBlack, 0)) << x << ", " << y;
+    for (auto [x, y] : {std::pair{165, 480}, {375, 480}, {270, 425}, {270, 535}})
+        EXPECT_TRUE(near_color(f.pixel(x, y), kBlack, 0)) << x << ", " << y;
     EXPECT_EQ(f.pixel(170, 430) == green, c.corner_drawn);
     if (!c.corner_drawn) {
         EXPECT_TRUE(near_color(f.pixel(170, 430), kBlack, 0));
@@ -42,9 +43,10 @@ TEST_P(UiSprites, PanelShowsItsColourInsideItsRectAndTheBackgroundOutside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprites, UiSprites,
-                         ::testing::Values(SpriteCase{"", true}, SpriteCase{"white", true}, SpriteCase{"rounded", false},
-                                           SpriteCase{"panel", false}, SpriteCase{"panel_round", false},
-                                           SpriteCase{"button", false}, SpriteCase{"circle", false}));
+                         ::testing::Values(SpriteCase{"", true}, SpriteCase{"white", true},
+                                           SpriteCase{"rounded", false}, SpriteCase{"panel", false},
+                                           SpriteCase{"panel_round", false}, SpriteCase{"button", false},
+                                           SpriteCase{"circle", false}));
 
 TEST_F(UiRender, ColourAlphaBlendsOverWhatIsBelow) {
     GameObject& canvas = add_canvas()->game_object();
@@ -77,25 +79,66 @@ TEST_P(UiFills, OnlyTheFilledPartIsDrawn) {
     image->set_fill_clockwise(c.clockwise);
     image->set_fill_amount(c.amount);
     const FrameImage f = render();
-    for (auto [x, y] : c.filled) EXPECT_TRUE(near_color(f.pixel(x, y), {255, 255, 255, 255}, 0)) << "filled at " << x << ", " << y;
+    for (auto [x, y] : c.filled)
+        EXPECT_TRUE(near_color(f.pixel(x, y), {255, 255, 255, 255}, 0)) << "filled at " << x << ", " << y;
     for (auto [x, y] : c.empty) EXPECT_TRUE(near_color(f.pixel(x, y), kBlack, 0)) << "empty at " << x << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fills, UiFills,
     ::testing::Values(
-        FillCase{"HalfFromLeft", FillMethod::Horizontal, fill_origin::Left, true, 0.5f, {{175, 480}, {265, 480}}, {{275, 480}, {365, 480}}},
-        FillCase{"HalfFromRight", FillMethod::Horizontal, fill_origin::Right, true, 0.5f, {{275, 480}, {365, 480}}, {{175, 480}, {265, 480}}},
-        FillCase{"HalfFromBottom", FillMethod::Vertical, fill_origin::Bottom, true, 0.5f, {{270, 485}, {270, 525}}, {{270, 475}, {270, 435}}},
-        FillCase{"HalfFromTop", FillMethod::Vertical, fill_origin::Top, true, 0.5f, {{270, 475}, {270, 435}}, {{270, 485}, {270, 525}}},
+        FillCase{"HalfFromLeft",
+                 FillMethod::Horizontal,
+                 fill_origin::Left,
+                 true,
+                 0.5f,
+                 {{175, 480}, {265, 480}},
+                 {{275, 480}, {365, 480}}},
+        FillCase{"HalfFromRight",
+                 FillMethod::Horizontal,
+                 fill_origin::Right,
+                 true,
+                 0.5f,
+                 {{275, 480}, {365, 480}},
+                 {{175, 480}, {265, 480}}},
+        FillCase{"HalfFromBottom",
+                 FillMethod::Vertical,
+                 fill_origin::Bottom,
+                 true,
+                 0.5f,
+                 {{270, 485}, {270, 525}},
+                 {{270, 475}, {270, 435}}},
+        FillCase{"HalfFromTop",
+                 FillMethod::Vertical,
+                 fill_origin::Top,
+                 true,
+                 0.5f,
+                 {{270, 475}, {270, 435}},
+                 {{270, 485}, {270, 525}}},
         // A clock hand from six o'clock: clockwise reaches nine first, counter-clockwise three.
-        FillCase{"QuarterClockwiseFromBottom", FillMethod::Radial360, fill_origin::RadialBottom, true, 0.25f,
-                 {{240, 505}}, {{300, 505}, {240, 455}, {300, 455}}},
-        FillCase{"QuarterAnticlockwiseFromBottom", FillMethod::Radial360, fill_origin::RadialBottom, false, 0.25f,
-                 {{300, 505}}, {{240, 505}, {240, 455}, {300, 455}}},
-        FillCase{"ThreeQuartersClockwiseFromTop", FillMethod::Radial360, fill_origin::RadialTop, true, 0.75f,
-                 {{300, 455}, {300, 505}, {240, 505}}, {{240, 455}}},
-        FillCase{"Nothing", FillMethod::Radial360, fill_origin::RadialBottom, true, 0.0f, {}, {{270, 480}, {240, 505}}}));
+        FillCase{"QuarterClockwiseFromBottom",
+                 FillMethod::Radial360,
+                 fill_origin::RadialBottom,
+                 true,
+                 0.25f,
+                 {{240, 505}},
+                 {{300, 505}, {240, 455}, {300, 455}}},
+        FillCase{"QuarterAnticlockwiseFromBottom",
+                 FillMethod::Radial360,
+                 fill_origin::RadialBottom,
+                 false,
+                 0.25f,
+                 {{300, 505}},
+                 {{240, 505}, {240, 455}, {300, 455}}},
+        FillCase{"ThreeQuartersClockwiseFromTop",
+                 FillMethod::Radial360,
+                 fill_origin::RadialTop,
+                 true,
+                 0.75f,
+                 {{300, 455}, {300, 505}, {240, 505}},
+                 {{240, 455}}},
+        FillCase{
+            "Nothing", FillMethod::Radial360, fill_origin::RadialBottom, true, 0.0f, {}, {{270, 480}, {240, 505}}}));
 
 // What is drawn later covers what is drawn before it, in the hit test's order.
 struct OrderCase {
@@ -190,8 +233,8 @@ TEST_P(UiScaling, CanvasUnitsMapToPixelsByTheScaleFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scaling, UiScaling,
-                         ::testing::Values(ScaleCase{{1080, 1920}, 0}, ScaleCase{{720, 1280}, 1}, ScaleCase{{1080, 1080}, 0.5f},
-                                           ScaleCase{{1080, 1920}, 1}));
+                         ::testing::Values(ScaleCase{{1080, 1920}, 0}, ScaleCase{{720, 1280}, 1},
+                                           ScaleCase{{1080, 1080}, 0.5f}, ScaleCase{{1080, 1920}, 1}));
 
 TEST_F(UiRender, ScaleAndRotationTurnAboutThePivot) {
     GameObject& canvas = add_canvas()->game_object();
@@ -262,7 +305,8 @@ TEST_F(UiRender, IconsHaveTheirOwnColoursTimesTheImageColour) {
 
 TEST_F(UiRender, UnknownSpriteDrawsAPlainRectangleAndIsLoggedOnce) {
     std::vector<std::string> lines;
-    set_log_sink([](LogLevel, std::string_view text, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(text); },
+    set_log_sink([](LogLevel, std::string_view text,
+                    void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(text); },
                  &lines);
     add_image(add_canvas()->game_object(), kCentre, {400, 200}, kGreen, "no_such_sprite");
     render();
@@ -329,7 +373,8 @@ TEST_F(UiRender, AScreenOfPanelsTextsAndIconsIsOneDrawCallPerCanvas) {
     GameObject& canvas = add_canvas()->game_object();
     for (int i = 0; i < 10; ++i) {
         add_image(canvas, {200 + 60.0f * i, 300 + 100.0f * i}, {300, 120}, kGreen, i % 2 ? "panel" : "");
-        add_text(canvas, {200 + 60.0f * i, 300 + 100.0f * i}, {300, 120}, "Level " + std::to_string(i), 40, Color::white());
+        add_text(canvas, {200 + 60.0f * i, 300 + 100.0f * i}, {300, 120}, "Level " + std::to_string(i), 40,
+                 Color::white());
         add_image(canvas, {100, 300 + 100.0f * i}, {80, 80}, Color::white(), i % 3 ? "coin" : "gem");
     }
     render();

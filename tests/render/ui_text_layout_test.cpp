@@ -67,13 +67,14 @@ TEST_P(UiTextBreaks, LinesAsTheOverflowModeSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, UiTextBreaks,
-    ::testing::Values(BreakCase{"FitsOnOneLine", "one two", 1.1f, TextOverflow::Wrap, 3, 1},
-                      BreakCase{"WrapsAtSpaces", "one two one two one two", 1.1f, TextOverflow::Wrap, 1, 3},
-                      BreakCase{"ExplicitBreaks", "one\ntwo\n\nthree", 10, TextOverflow::Wrap, 5, 4},
-                      BreakCase{"OverflowKeepsOneLine", "one two one two one two", 1.1f, TextOverflow::Overflow, 1, 1},
-                      BreakCase{"OverflowStillBreaksAtNewlines", "one two\none two", 0.5f, TextOverflow::Overflow, 1, 2},
-                      BreakCase{"TruncateCutsWhatDoesNotFit", "one two one two one two", 1.1f, TextOverflow::Truncate, 2.5f, 2},
-                      BreakCase{"TruncateShowsNothingWhenNoLineFits", "one two", 2, TextOverflow::Truncate, 0.5f, 0}));
+    ::testing::Values(
+        BreakCase{"FitsOnOneLine", "one two", 1.1f, TextOverflow::Wrap, 3, 1},
+        BreakCase{"WrapsAtSpaces", "one two one two one two", 1.1f, TextOverflow::Wrap, 1, 3},
+        BreakCase{"ExplicitBreaks", "one\ntwo\n\nthree", 10, TextOverflow::Wrap, 5, 4},
+        BreakCase{"OverflowKeepsOneLine", "one two one two one two", 1.1f, TextOverflow::Overflow, 1, 1},
+        BreakCase{"OverflowStillBreaksAtNewlines", "one two\none two", 0.5f, TextOverflow::Overflow, 1, 2},
+        BreakCase{"TruncateCutsWhatDoesNotFit", "one two one two one two", 1.1f, TextOverflow::Truncate, 2.5f, 2},
+        BreakCase{"TruncateShowsNothingWhenNoLineFits", "one two", 2, TextOverflow::Truncate, 0.5f, 0}));
 
 TEST_F(UiTextLayout, WrappedLinesStartAtTheirFirstWord) {
     const float width = width_of("one two ") * 1.1f;
@@ -105,7 +106,8 @@ TEST_F(UiTextLayout, ShrinkFindsTheLargestSizeThatFits) {
     EXPECT_GT(float(bigger.lines) * bigger.size, box.y) << "one size up does not fit";
 
     EXPECT_EQ(lay_out("fits", box, TextOverflow::Shrink, TextAlignment::UpperLeft, 60).size, 60);
-    EXPECT_EQ(lay_out(text, {10, 10}, TextOverflow::Shrink, TextAlignment::UpperLeft, 60).size, 10) << "the minimum at worst";
+    EXPECT_EQ(lay_out(text, {10, 10}, TextOverflow::Shrink, TextAlignment::UpperLeft, 60).size, 10)
+        << "the minimum at worst";
 }
 
 // One line of "ab" (40 units) in a 400 x 200 box: where its pen starts and its baseline sits.
@@ -144,13 +146,14 @@ TEST_F(UiTextLayout, CaretFollowsTheLastCharacterSpacesIncluded) {
     EXPECT_NEAR(next_line.caret.y, word.caret.y - 40, 1e-3f);
 }
 
-TEST_F(UiTextLayout, KerningPullsPairsTogether) {
-    EXPECT_LT(width_of("AV"), width_of("A") + width_of("V") - 1);
-}
+TEST_F(UiTextLayout, KerningPullsPairsTogether) { EXPECT_LT(width_of("AV"), width_of("A") + width_of("V") - 1); }
 
 TEST_F(UiTextLayout, Utf8DecodesToOneGlyphPerCharacter) {
     EXPECT_EQ(lay_out("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {1000, 100}).glyphs.size(), 3u) << "é, €, an emoji";
-    const TextLayout broken = lay_out("a\xFF" "b\xC3", {1000, 100});
+    const TextLayout broken = lay_out(
+        "a\xFF"
+        "b\xC3",
+        {1000, 100});
     ASSERT_EQ(broken.glyphs.size(), 4u);
     EXPECT_EQ(broken.glyphs[1].glyph, face_->glyph_index(0xFFFD));
     EXPECT_EQ(broken.glyphs[3].glyph, face_->glyph_index(0xFFFD));

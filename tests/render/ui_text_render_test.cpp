@@ -12,7 +12,7 @@ constexpr PixelBox kBox{70, 380, 470, 580};
 
 struct Ink {
     int count = 0;
-    long mass = 0;  // brightness summed: kept when glyphs are resampled turned
+    long mass = 0;                                     // brightness summed: kept when glyphs are resampled turned
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // bounds, inclusive
     float cx() const { return 0.5f * float(x0 + x1); }
     float cy() const { return 0.5f * float(y0 + y1); }
@@ -41,7 +41,8 @@ TEST_F(UiTextRender, TextInksItsColourInsideItsRectOnly) {
     EXPECT_GT(count_pixels(f, kBox, true, [](Rgba8 c) { return c.r == 255 && c.g == 0 && c.b == 0; }), 200)
         << "solid text-coloured pixels inside";
     EXPECT_EQ(count_pixels(f, kBox, false, not_black), 0) << "nothing outside";
-    EXPECT_EQ(count_pixels(f, kBox, true, [](Rgba8 c) { return c.g > 0 || c.b > 0; }), 0) << "edges are the colour, fading";
+    EXPECT_EQ(count_pixels(f, kBox, true, [](Rgba8 c) { return c.g > 0 || c.b > 0; }), 0)
+        << "edges are the colour, fading";
 }
 
 // "Hi" of one 60-unit line (30 pixels) in the 800 x 400 box, in each alignment: its ink sits at
@@ -70,9 +71,11 @@ TEST_P(UiTextAlignment, InkSitsWhereTheAlignmentSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, UiTextAlignment,
-                         ::testing::Values(TextAlignment::UpperLeft, TextAlignment::UpperCenter, TextAlignment::UpperRight,
-                                           TextAlignment::MiddleLeft, TextAlignment::MiddleCenter, TextAlignment::MiddleRight,
-                                           TextAlignment::LowerLeft, TextAlignment::LowerCenter, TextAlignment::LowerRight));
+                         ::testing::Values(TextAlignment::UpperLeft, TextAlignment::UpperCenter,
+                                           TextAlignment::UpperRight, TextAlignment::MiddleLeft,
+                                           TextAlignment::MiddleCenter, TextAlignment::MiddleRight,
+                                           TextAlignment::LowerLeft, TextAlignment::LowerCenter,
+                                           TextAlignment::LowerRight));
 
 TEST_F(UiTextRender, BoldInksMoreThanRegular) {
     Text* t = add_text(add_canvas()->game_object(), kCentre, {800, 400}, "Bold and regular", 60, Color::white());
@@ -111,7 +114,8 @@ TEST_F(UiTextRender, TurnedTextTurnsWithItsRect) {
 }
 
 TEST_F(UiTextRender, WrappedTextRunsOnTheNextLine) {
-    Text* t = add_text(add_canvas()->game_object(), kCentre, {800, 400}, "one two three four five six seven", 60, Color::white());
+    Text* t = add_text(add_canvas()->game_object(), kCentre, {800, 400}, "one two three four five six seven", 60,
+                       Color::white());
     t->set_overflow(TextOverflow::Overflow);
     const Ink one_line = ink_of(render());
     t->set_overflow(TextOverflow::Wrap);

@@ -3,8 +3,8 @@
 // offscreen driver, as CI runs it) started, driven by a script and quit cleanly; with no display
 // at all, one message that says how to run headless.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
+#include <stb_image.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "app/demo_scene.h"
+#include "app/session_fixture.h"
 #include "app/subprocess.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/rgba8.h"
 #include "platform/ui/rect_transform.h"
-#include "app/session_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zg::test {
@@ -131,11 +131,12 @@ TEST(RenderedScreenshot, BadPathsAreRefusedOrReportedAndTouchNothing) {
     fs::create_directory(kept + ".part");  // where the new file would be written first
     const std::string spaced = dir.file("with space.png");
     const std::string script = "screenshot " + dir.file("missing/x.png") + "\n" +  // refused: no such folder
-                               "screenshot " + dir.file("folder") + "/\n" +         // refused: a folder's name
-                               "screenshot " + dir.file("folder") + "\n" +          // written, then cannot replace a folder
-                               "screenshot " + kept + "\n" +                        // cannot be written
+                               "screenshot " + dir.file("folder") + "/\n" +        // refused: a folder's name
+                               "screenshot " + dir.file("folder") + "\n" +  // written, then cannot replace a folder
+                               "screenshot " + kept + "\n" +                // cannot be written
                                "screenshot \"" + spaced + "\"\n" + "quit\n";
-    ProcessResult r = run_process({ZG_BINARY, "--headless", "--render", "--demo", "--memory-store"}, script, kOffscreen);
+    ProcessResult r = run_process({ZG_BINARY, "--headless", "--render", "--demo", "--memory-store"}, script,
+                                  kOffscreen);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const auto replies = lines_of(r.out);
     ASSERT_EQ(replies.size(), 6u) << r.out;
@@ -165,8 +166,8 @@ TEST(WindowMode, AScriptDrivesTheWindowThenQuitIsClean) {
           << "state demo\n#> {\"state\":{\"taps\":1}}\n"
           << "quit\n";
     }
-    ProcessResult r = run_process({ZG_BINARY, "--demo", "--memory-store", "--window", "360x640", "--expect", "--script", script},
-                                  "", kOffscreen);
+    ProcessResult r = run_process(
+        {ZG_BINARY, "--demo", "--memory-store", "--window", "360x640", "--expect", "--script", script}, "", kOffscreen);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(lines_of(r.out).size(), 5u) << r.out;
     EXPECT_NE(r.err.find("5 commands, 4 expectations, 0 failed"), std::string::npos) << r.err;

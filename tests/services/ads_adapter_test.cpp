@@ -41,7 +41,10 @@ TEST_F(AdsAdapterTest, EachOutcomeOfAShowPaysStoresAndReportsWhatItShould) {
         Lines events;
     };
     const Case cases[] = {
-        {"reward", zg::AdOutcome::Reward, 1, 1,
+        {"reward",
+         zg::AdOutcome::Reward,
+         1,
+         1,
          {"unique_user 7=7", "level 7 rw at rw_buy_animal 7=7", "ads_count 1 at rw_buy_animal 7=7"}},
         {"closed early", zg::AdOutcome::Close, 0, 0, {}},
         {"failed to open", zg::AdOutcome::Fail, 0, 0, {}},
@@ -95,9 +98,9 @@ TEST_F(AdsAdapterTest, TheCounterGrowsFromTheStoredValueAndOnlyTheFirstViewEverI
     frames(5);
     show(4, where::offline_earning);
     frames(5);
-    EXPECT_EQ(events(), (Lines{"unique_user 1=1", "level 1 rw at rw_x2_daily_reward 1=1",
-                               "ads_count 1 at rw_x2_daily_reward 1=1", "level 4 rw at offline_earning 4=4",
-                               "ads_count 2 at offline_earning 4=4"}));
+    EXPECT_EQ(events(),
+              (Lines{"unique_user 1=1", "level 1 rw at rw_x2_daily_reward 1=1", "ads_count 1 at rw_x2_daily_reward 1=1",
+                     "level 4 rw at offline_earning 4=4", "ads_count 2 at offline_earning 4=4"}));
     EXPECT_EQ(engine.store().get_int("ads_count"), 2);
 
     // A later run: the count goes on from what the store holds.
@@ -248,9 +251,11 @@ TEST_F(ServicesTest, ADevelopmentBuildKeepsTheLogOn) {
 TEST_F(ServicesTest, ShowBeforeTheFirstVideoArrivesFails) {
     AdsAdapter* a = add_adapter();
     int failed = 0;
-    a->ShowRewardedVideo(nullptr, [&] { ++failed; }, 1, where::rw_add_coin_in_home);
+    a->ShowRewardedVideo(
+        nullptr, [&] { ++failed; }, 1, where::rw_add_coin_in_home);
     frames(1);
-    a->ShowRewardedVideo(nullptr, [&] { ++failed; }, 1, where::rw_add_coin_in_home);
+    a->ShowRewardedVideo(
+        nullptr, [&] { ++failed; }, 1, where::rw_add_coin_in_home);
     EXPECT_EQ(failed, 2);
 }
 

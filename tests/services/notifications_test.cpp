@@ -75,7 +75,7 @@ TEST_F(NotificationsTest, TheOfflineRewardReminderIsAlwaysAtEightFromTomorrowOn)
     frames(1);
     struct Case {
         const char* leave_at;
-        const char* first, *third, *seventh;
+        const char *first, *third, *seventh;
     };
     const Case cases[] = {
         {"2024-03-10T23:00:00", "2024-03-11T08:00:00", "2024-03-13T08:00:00", "2024-03-17T08:00:00"},

@@ -1,10 +1,10 @@
 #include "support/allocation_counter.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-#include <gtest/gtest.h>
 
 namespace {
 std::atomic<bool> g_counting{false};

@@ -37,10 +37,13 @@ protected:
 
     void SetUp() override {
         reset_run_state();
-        for (int i = 0; i < kLevels; ++i) data.content.level_data.levels.push_back({"L" + std::to_string(i), 10 * (i + 1), {}});
+        for (int i = 0; i < kLevels; ++i)
+            data.content.level_data.levels.push_back({"L" + std::to_string(i), 10 * (i + 1), {}});
         for (int i = 0; i < 15; ++i) {
-            data.content.units.animal_levels.push_back({"Brute " + std::to_string(i + 1), 100 * (i + 1), 1000 * (i + 1)});
-            data.content.units.human_levels.push_back({"Slinger " + std::to_string(i + 1), 60 * (i + 1), 700 * (i + 1)});
+            data.content.units.animal_levels.push_back(
+                {"Brute " + std::to_string(i + 1), 100 * (i + 1), 1000 * (i + 1)});
+            data.content.units.human_levels.push_back(
+                {"Slinger " + std::to_string(i + 1), 60 * (i + 1), 700 * (i + 1)});
         }
         {
             zg::Engine::BuildScope scope(engine);

@@ -120,7 +120,7 @@ TEST_F(PanelTest, BurstScattersThenFliesEachIconIntoTheCounterIcon) {
     EXPECT_NEAR(glm::length(near - coin), glm::length(scatter - coin) / 30.0f, 0.5f);
     steps(1);
     EXPECT_EQ(icon_count(*money, false), 2);  // landed, hidden and gone
-    steps(6);  // the others started 0.05 s apart
+    steps(6);                                 // the others started 0.05 s apart
     EXPECT_EQ(icon_count(*money, false), 0);
     EXPECT_EQ(label(*money), "0");  // icons never touch the label
 }

@@ -64,12 +64,9 @@ TEST(HomeLayout, HomeControlsKeepClearOfTheBattlePanelsAndTheCounters) {
     zg::GameObject* canvas = engine.find("Canvas");
     ASSERT_NE(canvas, nullptr);
 
-    std::vector<Named> home = {{"btn_add_coin", ui->btn_add_coin.get()},
-                               {"btn_lucky_wheel", ui->btn_lucky_wheel.get()},
-                               {"btn_card", ui->btn_card.get()},
-                               {"btn_summon", ui->btn_summon.get()},
-                               {"btn_delete", ui->btn_delete.get()},
-                               {"PanelMoney", canvas->find("PanelMoney")},
+    std::vector<Named> home = {{"btn_add_coin", ui->btn_add_coin.get()}, {"btn_lucky_wheel", ui->btn_lucky_wheel.get()},
+                               {"btn_card", ui->btn_card.get()},         {"btn_summon", ui->btn_summon.get()},
+                               {"btn_delete", ui->btn_delete.get()},     {"PanelMoney", canvas->find("PanelMoney")},
                                {"PanelGem", canvas->find("PanelGem")}};
     for (size_t i = 0; i < ui->keys.size(); ++i) home.push_back({"keys_" + std::to_string(i), ui->keys[i].get()});
     ASSERT_EQ(ui->keys.size(), 3u);
@@ -77,13 +74,13 @@ TEST(HomeLayout, HomeControlsKeepClearOfTheBattlePanelsAndTheCounters) {
     expect_apart(home);
 
     std::vector<Named> battle_panels = {{"new_map_progress", battle->new_map_progress.get()},
-                                    {"buy_animal", battle->buy_animal.get()},
-                                    {"buy_human", battle->buy_human.get()},
-                                    {"buy_animal2", battle->buy_animal2.get()},
-                                    {"buy_human2", battle->buy_human2.get()},
-                                    {"btn_start", battle->btn_start.get()},
-                                    {"btn_add_ally_in_battle", battle->btn_add_ally_in_battle.get()},
-                                    {"txt_all_positio_filled", battle->txt_all_positio_filled.get()}};
+                                        {"buy_animal", battle->buy_animal.get()},
+                                        {"buy_human", battle->buy_human.get()},
+                                        {"buy_animal2", battle->buy_animal2.get()},
+                                        {"buy_human2", battle->buy_human2.get()},
+                                        {"btn_start", battle->btn_start.get()},
+                                        {"btn_add_ally_in_battle", battle->btn_add_ally_in_battle.get()},
+                                        {"txt_all_positio_filled", battle->txt_all_positio_filled.get()}};
     for (size_t i = 0; i < battle->level_checks.size(); ++i)
         battle_panels.push_back({"level_check_" + std::to_string(i), battle->level_checks[i].get()});
     for (const auto& [name, o] : battle_panels) ASSERT_NE(o, nullptr) << name;
@@ -113,8 +110,8 @@ TEST(HomeLayout, HomeControlsKeepClearOfTheBattlePanelsAndTheCounters) {
     ASSERT_NE(cam, nullptr);
     const zg::Vec3 centre = gift->transform().position();
     const float half = gift->transform().local_scale().x * 0.5f;
-    for (const zg::Vec3 d : {zg::Vec3(0), zg::Vec3(half, 0, 0), zg::Vec3(-half, 0, 0), zg::Vec3(0, half, 0),
-                             zg::Vec3(0, -half, 0)}) {
+    for (const zg::Vec3 d :
+         {zg::Vec3(0), zg::Vec3(half, 0, 0), zg::Vec3(-half, 0, 0), zg::Vec3(0, half, 0), zg::Vec3(0, -half, 0)}) {
         const zg::Vec3 s = cam->world_to_screen_point(centre + d);
         // The headless screen is the canvas's size, so screen pixels are canvas units.
         const zg::Vec2 at{s.x, s.y};

@@ -182,8 +182,8 @@ TEST_F(SmallPopups, NewUnitPopupClosesOverPointThreeSecondsAndShowsTheCardButton
 
 TEST_F(SmallPopups, NewUnitPopupRefusesDataThatNamesNoUnit) {
     NewLevelPopup& popup = *ui->newLevelPopup;
-    for (const std::any& bad : {std::any{}, std::any(std::vector<int32_t>{2, 0}), std::any(std::vector<int32_t>{1}),
-                                std::any(7)}) {
+    for (const std::any& bad :
+         {std::any{}, std::any(std::vector<int32_t>{2, 0}), std::any(std::vector<int32_t>{1}), std::any(7)}) {
         popup.Show(bad);
         EXPECT_FALSE(popup.game_object().active_self());
     }

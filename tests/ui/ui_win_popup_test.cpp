@@ -6,11 +6,11 @@
 #include "home_controller_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/LuckyBoxPopup.h"
-#include "ui/Utils.h"
 #include "ui/ArrowBonus.h"
 #include "ui/BonusRW.h"
+#include "ui/LuckyBoxPopup.h"
 #include "ui/RatingPopup.h"
+#include "ui/Utils.h"
 
 namespace {
 
@@ -40,11 +40,11 @@ TEST_F(WinPopupTest, MultiplierCarriesOverTheRunAndGrowsWithALosingStreak) {
         float x10;
     };
     const Step run[] = {
-        {1, true, 1.0f},   // not set at level 1: the first result keeps 1.0
-        {2, true, 1.5f},   {3, false, 2.5f},  // not set for a loss below 5: 1.5 carried, +1 for one loss
-        {3, false, 4.0f},  // 2.5 carried, +1.5 for two in a row
-        {7, false, 4.0f},  // set to 2, +2 for three in a row
-        {7, true, 3.0f},   {12, false, 5.0f}, {25, false, 7.5f}, {19, true, 5.0f},
+        {1, true, 1.0f},                     // not set at level 1: the first result keeps 1.0
+        {2, true, 1.5f},  {3, false, 2.5f},  // not set for a loss below 5: 1.5 carried, +1 for one loss
+        {3, false, 4.0f},                    // 2.5 carried, +1.5 for two in a row
+        {7, false, 4.0f},                    // set to 2, +2 for three in a row
+        {7, true, 3.0f},  {12, false, 5.0f}, {25, false, 7.5f}, {19, true, 5.0f},
     };
     for (const Step& s : run) {
         SCOPED_TRACE(testing::Message() << "L" << s.level << (s.win ? " win" : " loss"));
@@ -57,8 +57,8 @@ TEST_F(WinPopupTest, MultiplierCarriesOverTheRunAndGrowsWithALosingStreak) {
 }
 
 TEST_F(WinPopupTest, LosingStreakAdditionsByLength) {
-    const std::pair<int32_t, float> cases[] = {{1, 1}, {2, 1.5f}, {3, 2}, {4, 2}, {5, 3}, {6, 5},
-                                               {7, 7}, {8, 10}, {9, 15}, {10, 20}, {25, 20}};
+    const std::pair<int32_t, float> cases[] = {{1, 1}, {2, 1.5f}, {3, 2},  {4, 2},   {5, 3},  {6, 5},
+                                               {7, 7}, {8, 10},   {9, 15}, {10, 20}, {25, 20}};
     for (auto [s, add] : cases) EXPECT_FLOAT_EQ(WinPopup::LosingStreakBonus(s), add) << s;
 }
 
@@ -262,9 +262,8 @@ TEST_F(WinPopupTest, ResultIsReportedToAnalytics) {
     finish(5, false);
     finish(6, true);
     const std::vector<std::string> expected{
-        "level_lose_5 5=5", "level_failed level=5", "level_failed_count 5=1",
-        "level_lose_5 5=5", "level_failed level=5", "level_failed_count 5=2",
-        "level_win_6 6=6",  "level_completed level=6",
+        "level_lose_5 5=5",     "level_failed level=5",   "level_failed_count 5=1", "level_lose_5 5=5",
+        "level_failed level=5", "level_failed_count 5=2", "level_win_6 6=6",        "level_completed level=6",
     };
     std::vector<std::string> sent = events();
     std::erase_if(sent, [](const std::string& e) { return e.rfind("level_", 0) != 0; });
@@ -279,10 +278,8 @@ TEST_F(WinPopupTest, RatingIsOfferedOnceARunOnAWinFromLevelFourUnlessRated) {
         bool win, offered;
     };
     const Case cases[] = {
-        {"win at 4", false, false, 4, true, true},
-        {"already offered in this run", false, true, 9, true, false},
-        {"rated before", true, false, 9, true, false},
-        {"win at 3", false, false, 3, true, false},
+        {"win at 4", false, false, 4, true, true},     {"already offered in this run", false, true, 9, true, false},
+        {"rated before", true, false, 9, true, false}, {"win at 3", false, false, 3, true, false},
         {"loss at 9", false, false, 9, false, false},
     };
     for (const Case& c : cases) {

@@ -61,8 +61,8 @@ bool Animator::switch_to(std::string_view state, int layer, float normalized_tim
     const int s = find_state(state);
     Layer* l = s >= 0 ? layer_for_play(layer) : nullptr;
     if (!l) {
-        log_warning("animator on '" + game_object().name() + "': no state '" + std::string(state) +
-                    "' on layer " + std::to_string(layer));
+        log_warning("animator on '" + game_object().name() + "': no state '" + std::string(state) + "' on layer " +
+                    std::to_string(layer));
         return false;
     }
     if (fade_seconds > 0 && l->state >= 0) {

@@ -28,13 +28,19 @@ public:
 
     float start_width() const { return start_width_; }
     float end_width() const { return end_width_; }
-    void set_width(float start, float end) { start_width_ = start; end_width_ = end; }
+    void set_width(float start, float end) {
+        start_width_ = start;
+        end_width_ = end;
+    }
     void set_start_width(float w) { start_width_ = w; }
     void set_end_width(float w) { end_width_ = w; }
     const Color& start_color() const { return start_color_; }
     const Color& end_color() const { return end_color_; }
     void set_color(const Color& c) { start_color_ = end_color_ = c; }
-    void set_colors(const Color& start, const Color& end) { start_color_ = start; end_color_ = end; }
+    void set_colors(const Color& start, const Color& end) {
+        start_color_ = start;
+        end_color_ = end;
+    }
     bool use_world_space() const { return world_space_; }
     void set_use_world_space(bool on) { world_space_ = on; }
     // Joins the last point back to the first.

@@ -66,9 +66,7 @@ bool ParticleEffect::is_playing(bool with_children) const {
     return any_effect(game_object(), [](const ParticleEffect& p) { return p.playing_self(); });
 }
 
-float ParticleEffect::time_since_play() const {
-    return ever_played_ ? static_cast<float>(now() - started_at_) : 0.0f;
-}
+float ParticleEffect::time_since_play() const { return ever_played_ ? static_cast<float>(now() - started_at_) : 0.0f; }
 
 float ParticleEffect::time() const {
     const double t = ever_played_ ? now() - started_at_ : 0.0;

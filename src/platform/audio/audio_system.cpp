@@ -7,9 +7,7 @@
 
 namespace zg {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
-    assert(backend_);
-}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) { assert(backend_); }
 
 AudioSystem::~AudioSystem() = default;
 

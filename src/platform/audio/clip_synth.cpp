@@ -55,7 +55,8 @@ Samples sweep(float from_hz, float to_hz, float seconds, Wave wave, float amplit
     to_hz = std::max(to_hz, 1.0f);
     const double ratio = static_cast<double>(to_hz) / from_hz;
     const double last = n > 1 ? static_cast<double>(n - 1) : 1.0;
-    return oscillate(n, wave, amplitude, [=](size_t i) { return from_hz * std::pow(ratio, static_cast<double>(i) / last); });
+    return oscillate(n, wave, amplitude,
+                     [=](size_t i) { return from_hz * std::pow(ratio, static_cast<double>(i) / last); });
 }
 
 Samples noise(float seconds, uint32_t seed, float amplitude) {

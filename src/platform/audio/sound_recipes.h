@@ -9,7 +9,7 @@
 namespace zg::sounds {
 
 inline constexpr float kClickSeconds = 0.03f;
-inline constexpr float kCoinSeconds = 0.38f;     // two notes: 0.08 + 0.30
+inline constexpr float kCoinSeconds = 0.38f;  // two notes: 0.08 + 0.30
 inline constexpr float kExplosionSeconds = 0.9f;
 
 // A short tick for buttons.

@@ -61,20 +61,20 @@ private:
 
     // Kept by the physics world while the collider is in it; the first few are read for every
     // candidate pair, so they sit together.
-    uint32_t serial_ = 0;         // registration order; 0 while out of the world
-    uint8_t category_ = 0;        // broadphase category (see PhysicsWorld)
-    uint8_t layer_ = 0;           // the object's layer, as of the last step
-    bool leaving_ = false;        // destroyed (pending), as of the last step
-    Rigidbody* body_ = nullptr;   // cached attached body
+    uint32_t serial_ = 0;        // registration order; 0 while out of the world
+    uint8_t category_ = 0;       // broadphase category (see PhysicsWorld)
+    uint8_t layer_ = 0;          // the object's layer, as of the last step
+    bool leaving_ = false;       // destroyed (pending), as of the last step
+    Rigidbody* body_ = nullptr;  // cached attached body
     mutable WorldShape shape_;
     mutable bool shape_dirty_ = true;
     mutable uint32_t synced_version_ = 0;
-    int32_t index_ = -1;          // slot in the world's collider list
+    int32_t index_ = -1;  // slot in the world's collider list
     uint32_t body_epoch_ = 0;
-    uintptr_t hierarchy_key_ = 0; // identifies the chain of parents the body was found on
-    int32_t contact_count_ = 0;   // live contact records that name this collider
-    uint64_t regroup_step_ = 0;   // the step that finds its pairs again after a proxy rebuild
-    Aabb fat_bounds_;             // what the broadphase holds: the bounds plus a margin
+    uintptr_t hierarchy_key_ = 0;  // identifies the chain of parents the body was found on
+    int32_t contact_count_ = 0;    // live contact records that name this collider
+    uint64_t regroup_step_ = 0;    // the step that finds its pairs again after a proxy rebuild
+    Aabb fat_bounds_;              // what the broadphase holds: the bounds plus a margin
     struct ObjectDeleter {
         void operator()(btCollisionObject* object) const;
     };

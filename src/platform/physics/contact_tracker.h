@@ -29,8 +29,8 @@ public:
         uint64_t seen_step = 0;
         Kind kind = Kind::Trigger;
         State state = State::Free;
-        ShapeContact geometry;        // solid contacts: normal from b towards a
-        Vec3 relative_velocity{0};    // a's body velocity minus b's
+        ShapeContact geometry;      // solid contacts: normal from b towards a
+        Vec3 relative_velocity{0};  // a's body velocity minus b's
     };
 
     void begin_step(uint64_t step) { step_ = step; }
@@ -71,8 +71,8 @@ private:
 
     std::vector<Contact> pool_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> order_;    // live contacts, oldest first
-    std::vector<uint32_t> fresh_;    // begun this step, not yet in order_
+    std::vector<uint32_t> order_;  // live contacts, oldest first
+    std::vector<uint32_t> fresh_;  // begun this step, not yet in order_
     std::vector<Event> events_;
     uint64_t step_ = 0;
     const uint32_t* body_epoch_;

@@ -112,8 +112,8 @@ size_t PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction, floa
     return out.size();
 }
 
-size_t PhysicsWorld::overlap_sphere(const Vec3& center, float radius, uint32_t layer_mask,
-                                    std::vector<Collider*>& out, bool hit_triggers) {
+size_t PhysicsWorld::overlap_sphere(const Vec3& center, float radius, uint32_t layer_mask, std::vector<Collider*>& out,
+                                    bool hit_triggers) {
     out.clear();
     if (!(radius >= 0)) return 0;
     if (auto_sync_) sync_transforms();

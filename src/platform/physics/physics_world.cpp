@@ -172,7 +172,8 @@ void PhysicsWorld::find_contacts() {
         }
         ContactTracker::Contact& contact = contacts_.touch(link, *a, *b, Kind::Solid);
         contact.geometry = geometry;
-        contact.relative_velocity = (a->body_ ? a->body_->velocity_ : Vec3(0)) - (b->body_ ? b->body_->velocity_ : Vec3(0));
+        contact.relative_velocity = (a->body_ ? a->body_->velocity_ : Vec3(0)) -
+                                    (b->body_ ? b->body_->velocity_ : Vec3(0));
         if (geometry.separation < 0) push_apart(*a, *b, geometry);
     }
 }

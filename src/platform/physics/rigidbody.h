@@ -77,8 +77,8 @@ private:
 
     Vec3 velocity_{0};
     Vec3 angular_velocity_{0};
-    Vec3 acceleration_{0};  // from forces, applied over the next step
-    Vec3 velocity_kick_{0}; // from impulses, applied at the next step
+    Vec3 acceleration_{0};   // from forces, applied over the next step
+    Vec3 velocity_kick_{0};  // from impulses, applied at the next step
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angular_drag_ = 0.05f;

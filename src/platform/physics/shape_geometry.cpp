@@ -163,8 +163,8 @@ Vec3 clamp_into_box(const WorldShape& box, const Vec3& p) {
 // first separating axis, which is all an overlap test needs.
 float box_box_sat(const WorldShape& a, const WorldShape& b, Vec3& axis_out, bool early_out) {
     const Vec3 t = a.center - b.center;
-    float best_gap = -INFINITY;    // largest positive gap found
-    float best_overlap = INFINITY; // smallest overlap
+    float best_gap = -INFINITY;     // largest positive gap found
+    float best_overlap = INFINITY;  // smallest overlap
     Vec3 gap_axis(0, 1, 0), overlap_axis(0, 1, 0);
     auto test = [&](Vec3 axis, bool edge) -> bool {
         float len2 = glm::dot(axis, axis);
@@ -316,8 +316,7 @@ bool ray_capsule(const WorldShape& s, const Vec3& o, const Vec3& d, float max_di
 
 Aabb shape_bounds(const WorldShape& s) {
     switch (s.type) {
-        case ShapeType::Sphere:
-            return {s.center - Vec3(s.radius), s.center + Vec3(s.radius)};
+        case ShapeType::Sphere: return {s.center - Vec3(s.radius), s.center + Vec3(s.radius)};
         case ShapeType::Box: {
             Vec3 e;
             for (int i = 0; i < 3; ++i)
@@ -394,10 +393,11 @@ bool shape_contact(const WorldShape& a, const WorldShape& b, float max_sep, Shap
     return false;
 }
 
-bool shape_raycast(const WorldShape& s, const Vec3& origin, const Vec3& direction, float max_distance,
-                   float& distance, Vec3& normal) {
+bool shape_raycast(const WorldShape& s, const Vec3& origin, const Vec3& direction, float max_distance, float& distance,
+                   Vec3& normal) {
     switch (s.type) {
-        case ShapeType::Sphere: return ray_sphere(s.center, s.radius, origin, direction, max_distance, distance, normal);
+        case ShapeType::Sphere:
+            return ray_sphere(s.center, s.radius, origin, direction, max_distance, distance, normal);
         case ShapeType::Box: return ray_box(s, origin, direction, max_distance, distance, normal);
         case ShapeType::Capsule: return ray_capsule(s, origin, direction, max_distance, distance, normal);
     }

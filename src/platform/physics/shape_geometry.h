@@ -14,12 +14,12 @@ struct Aabb {
     Vec3 min{0};
     Vec3 max{0};
     bool overlaps(const Aabb& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
-               min.z <= o.max.z && o.min.z <= max.z;
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+               o.min.z <= max.z;
     }
     bool contains(const Aabb& o) const {
-        return min.x <= o.min.x && min.y <= o.min.y && min.z <= o.min.z && o.max.x <= max.x &&
-               o.max.y <= max.y && o.max.z <= max.z;
+        return min.x <= o.min.x && min.y <= o.min.y && min.z <= o.min.z && o.max.x <= max.x && o.max.y <= max.y &&
+               o.max.z <= max.z;
     }
     Aabb expanded(float by) const { return {min - Vec3(by), max + Vec3(by)}; }
     Vec3 center() const { return (min + max) * 0.5f; }
@@ -30,10 +30,10 @@ struct Aabb {
 struct WorldShape {
     ShapeType type = ShapeType::Sphere;
     Vec3 center{0};
-    glm::mat3 axes{1.0f};   // box: its local x, y, z axes in the world
-    Vec3 half_extents{0};   // box
-    Vec3 half_segment{0};   // capsule: the core segment runs center - half_segment .. center + half_segment
-    float radius = 0;       // sphere and capsule
+    glm::mat3 axes{1.0f};  // box: its local x, y, z axes in the world
+    Vec3 half_extents{0};  // box
+    Vec3 half_segment{0};  // capsule: the core segment runs center - half_segment .. center + half_segment
+    float radius = 0;      // sphere and capsule
 };
 
 // Contact of shape a with shape b. The normal points from b towards a (the way a would be pushed
@@ -50,8 +50,8 @@ bool shapes_overlap(const WorldShape& a, const WorldShape& b);
 // Fills `out` when the shapes are closer than max_separation; returns whether they are.
 bool shape_contact(const WorldShape& a, const WorldShape& b, float max_separation, ShapeContact& out);
 // Ray from `origin` along the unit `direction`. A ray that starts inside the shape does not hit it.
-bool shape_raycast(const WorldShape& s, const Vec3& origin, const Vec3& direction, float max_distance,
-                   float& distance, Vec3& normal);
+bool shape_raycast(const WorldShape& s, const Vec3& origin, const Vec3& direction, float max_distance, float& distance,
+                   Vec3& normal);
 // The point of the shape nearest to p; p itself when p is inside.
 Vec3 shape_closest_point(const WorldShape& s, const Vec3& p);
 WorldShape shape_translated(const WorldShape& s, const Vec3& by);

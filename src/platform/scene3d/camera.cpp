@@ -34,7 +34,8 @@ float Camera::aspect() const {
 
 Mat4 Camera::view_matrix() const {
     const Transform& t = transform();
-    const Mat4 world_to_camera = glm::mat4_cast(glm::conjugate(t.rotation())) * glm::translate(Mat4(1.0f), -t.position());
+    const Mat4 world_to_camera = glm::mat4_cast(glm::conjugate(t.rotation())) *
+                                 glm::translate(Mat4(1.0f), -t.position());
     return glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * world_to_camera;
 }
 

@@ -32,8 +32,8 @@ bool two_handed(CharacterItem item) {
 }
 
 const char* headgear_name(Headgear h) {
-    static constexpr const char* kNames[kHeadgearCount] = {"none",      "cap",  "helmet",   "knight helm", "crown",
-                                                           "horns",     "hood", "bandana",  "wizard hat",  "halo",
+    static constexpr const char* kNames[kHeadgearCount] = {"none",     "cap",    "helmet",  "knight helm", "crown",
+                                                           "horns",    "hood",   "bandana", "wizard hat",  "halo",
                                                            "antennae", "mohawk", "visor"};
     const auto i = static_cast<size_t>(h);
     return i < kHeadgearCount ? kNames[i] : "?";
@@ -41,16 +41,15 @@ const char* headgear_name(Headgear h) {
 
 const char* item_name(CharacterItem item) {
     static constexpr const char* kNames[kCharacterItemCount] = {
-        "none", "sword", "great sword", "dagger", "club",  "axe",           "hammer",       "spear",  "bow",
-        "crossbow", "staff", "wand",    "bomb",   "gun",   "rifle",         "laser emitter", "laser cannon", "shield"};
+        "none",     "sword", "great sword", "dagger", "club", "axe",   "hammer",        "spear",        "bow",
+        "crossbow", "staff", "wand",        "bomb",   "gun",  "rifle", "laser emitter", "laser cannon", "shield"};
     const auto i = static_cast<size_t>(item);
     return i < kCharacterItemCount ? kNames[i] : "?";
 }
 
 CharacterPalette resolve_palette(const CharacterLook& look, FigureTint tint) {
-    CharacterPalette p{look.body,  look.skin, look.arms,       look.legs,       look.accent,
-                       look.eyes,  look.headgear_color, look.item_color, look.cape_color, look.glow,
-                       look.glowing_eyes};
+    CharacterPalette p{look.body,           look.skin,       look.arms,       look.legs, look.accent,      look.eyes,
+                       look.headgear_color, look.item_color, look.cape_color, look.glow, look.glowing_eyes};
     if (tint == FigureTint::Hostile) {
         p.body = math::lerp(p.body, kHostileTint, kHostileTintShare);
         p.arms = math::lerp(p.arms, kHostileTint, kHostileTintShare);

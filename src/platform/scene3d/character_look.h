@@ -18,9 +18,9 @@ enum class FigureTint : uint8_t { Plain, Hostile };
 
 enum class Headgear : uint8_t {
     None,
-    Cap,        // peaked cap
-    Helmet,     // round helmet with a brim
-    KnightHelm, // closed helmet with a plume
+    Cap,         // peaked cap
+    Helmet,      // round helmet with a brim
+    KnightHelm,  // closed helmet with a plume
     Crown,
     Horns,
     Hood,
@@ -29,7 +29,7 @@ enum class Headgear : uint8_t {
     Halo,
     Antennae,
     Mohawk,
-    Visor,      // a band over the eyes
+    Visor,  // a band over the eyes
 };
 constexpr int kHeadgearCount = 13;
 
@@ -44,9 +44,9 @@ enum class CharacterItem : uint8_t {
     Spear,
     Bow,
     Crossbow,
-    Staff,     // glowing orb on top
-    Wand,      // glowing tip
-    Bomb,      // thrown
+    Staff,  // glowing orb on top
+    Wand,   // glowing tip
+    Bomb,   // thrown
     Gun,
     Rifle,
     LaserEmitter,  // one-handed, glowing lens
@@ -84,11 +84,11 @@ struct CharacterLook {
     float item_size = 1.0f;       // held items against their normal size
 
     // Colours (multiplied by the scene's light like any surface).
-    Color body{0.25f, 0.45f, 0.85f, 1};      // torso
-    Color skin{1.0f, 0.82f, 0.66f, 1};       // head
-    Color arms{0.25f, 0.45f, 0.85f, 1};      // sleeves
+    Color body{0.25f, 0.45f, 0.85f, 1};  // torso
+    Color skin{1.0f, 0.82f, 0.66f, 1};   // head
+    Color arms{0.25f, 0.45f, 0.85f, 1};  // sleeves
     Color legs{0.25f, 0.25f, 0.35f, 1};
-    Color accent{0.95f, 0.8f, 0.25f, 1};     // belt, shoulder pads, trim
+    Color accent{0.95f, 0.8f, 0.25f, 1};  // belt, shoulder pads, trim
     Color eyes{0.1f, 0.1f, 0.12f, 1};
     Color headgear_color{0.7f, 0.7f, 0.75f, 1};
     Color item_color{0.8f, 0.8f, 0.85f, 1};

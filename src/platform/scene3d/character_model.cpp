@@ -8,7 +8,9 @@
 
 namespace zg {
 
-const std::vector<CharacterModel*>& CharacterModel::all(const Engine& engine) { return EnabledList<CharacterModel>::of(engine); }
+const std::vector<CharacterModel*>& CharacterModel::all(const Engine& engine) {
+    return EnabledList<CharacterModel>::of(engine);
+}
 
 void CharacterModel::on_enable() { EnabledList<CharacterModel>::add(engine(), this); }
 void CharacterModel::on_disable() { EnabledList<CharacterModel>::remove(engine(), this); }

@@ -22,7 +22,7 @@ struct CharacterPose {
     float advance = 0;  // whole figure ahead, in heights
     float fall = 0;
     float yaw = 0;
-    float roll = 0;     // whole figure tipping towards its right
+    float roll = 0;  // whole figure tipping towards its right
     float lean = 0;
     float twist = 0;
     float head_pitch = 0;  // positive: looking up
@@ -32,9 +32,9 @@ struct CharacterPose {
     float leg_forward[2] = {0, 0};
     float leg_out[2] = {0, 0};
     float item_angle = 0;
-    float cape_lift = 0;     // 0 hanging, 1 streaming out behind
-    float glow = 0;          // extra brightness of the glowing parts, 0 to 1
-    float item_shown = 1;    // 0 once a thrown item has left the hand
+    float cape_lift = 0;   // 0 hanging, 1 streaming out behind
+    float glow = 0;        // extra brightness of the glowing parts, 0 to 1
+    float item_shown = 1;  // 0 once a thrown item has left the hand
 };
 
 // Where an action is in time: seconds into the state and the clip's length and loop flag (a

@@ -28,7 +28,7 @@ CharacterProportions character_proportions(const CharacterLook& look);
 
 struct CharacterRig {
     Mat4 torso{1}, head{1}, cape{1};
-    Mat4 arm[2]{Mat4(1), Mat4(1)};   // [0] left, [1] right
+    Mat4 arm[2]{Mat4(1), Mat4(1)};  // [0] left, [1] right
     Mat4 leg[2]{Mat4(1), Mat4(1)};
     Mat4 hand[2]{Mat4(1), Mat4(1)};  // item grips
 };

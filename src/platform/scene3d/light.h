@@ -8,7 +8,8 @@ namespace zg {
 
 class Light final : public Component {
 public:
-    explicit Light(const Color& color = Color::white(), float intensity = 1.0f) : color_(color), intensity_(intensity) {}
+    explicit Light(const Color& color = Color::white(), float intensity = 1.0f)
+        : color_(color), intensity_(intensity) {}
 
     // The light the scene is lit by: the first enabled one, or nullptr.
     static Light* main(const Engine& engine);

@@ -8,7 +8,9 @@ namespace zg {
 MeshRenderer::MeshRenderer(PrimitiveShape shape, const Color& color)
     : shape_(shape), mesh_(primitive_mesh(shape)), color_(color) {}
 
-const std::vector<MeshRenderer*>& MeshRenderer::all(const Engine& engine) { return EnabledList<MeshRenderer>::of(engine); }
+const std::vector<MeshRenderer*>& MeshRenderer::all(const Engine& engine) {
+    return EnabledList<MeshRenderer>::of(engine);
+}
 
 void MeshRenderer::set_shape(PrimitiveShape shape) {
     shape_ = shape;

@@ -11,7 +11,8 @@ namespace zg {
 
 class Outline final : public Component {
 public:
-    explicit Outline(const Color& color = {1.0f, 0.85f, 0.2f, 1.0f}, float width = 4.0f) : color_(color), width_(width) {}
+    explicit Outline(const Color& color = {1.0f, 0.85f, 0.2f, 1.0f}, float width = 4.0f)
+        : color_(color), width_(width) {}
 
     // Every enabled outline of the engine, in the order they were enabled.
     static const std::vector<Outline*>& all(const Engine& engine);

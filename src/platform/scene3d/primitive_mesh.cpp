@@ -28,9 +28,12 @@ public:
     // A flat face: centre, two half-edge vectors.
     void face(const Vec3& centre, const Vec3& u, const Vec3& v) {
         const Vec3 n = glm::cross(u, v);
-        quad(vertex(centre - u - v, n), vertex(centre + u - v, n), vertex(centre + u + v, n), vertex(centre - u + v, n));
+        quad(vertex(centre - u - v, n), vertex(centre + u - v, n), vertex(centre + u + v, n),
+             vertex(centre - u + v, n));
     }
-    std::shared_ptr<const Mesh> build() { return std::make_shared<const Mesh>(std::move(vertices_), std::move(indices_)); }
+    std::shared_ptr<const Mesh> build() {
+        return std::make_shared<const Mesh>(std::move(vertices_), std::move(indices_));
+    }
 
 private:
     std::vector<MeshVertex> vertices_;
@@ -85,7 +88,9 @@ std::shared_ptr<const Mesh> make_round(float stretch, int detail) {
             uint16_t first = 0;
             for (int s = 0; s <= segments; ++s) {
                 const Vec3 on_sphere = around(s, segments, ring_radius, y);
-                const uint16_t v = b.vertex(on_sphere + Vec3(0, shift, 0), r == 0 ? math::up() : r == rings ? -math::up() : on_sphere);
+                const uint16_t v = b.vertex(on_sphere + Vec3(0, shift, 0), r == 0       ? math::up()
+                                                                           : r == rings ? -math::up()
+                                                                                        : on_sphere);
                 if (s == 0) first = v;
             }
             if (r > 0 || twice > 0) join_rings(b, segments, previous, first);

@@ -104,10 +104,14 @@ std::optional<bool> AdVideoScreen::poll() {
     if (!open_) return std::nullopt;
     const double t = elapsed();
     std::optional<bool> answer;
-    if (!canvas_) answer = false;  // taken down by someone else: nobody watched it
-    else if (*close_clicked_) answer = false;
-    else if (!watch_to_end_ && t + kTolerance >= kGiveUpSeconds) answer = false;
-    else if (t + kTolerance >= kVideoSeconds) answer = true;
+    if (!canvas_)
+        answer = false;  // taken down by someone else: nobody watched it
+    else if (*close_clicked_)
+        answer = false;
+    else if (!watch_to_end_ && t + kTolerance >= kGiveUpSeconds)
+        answer = false;
+    else if (t + kTolerance >= kVideoSeconds)
+        answer = true;
     if (answer) {
         close();
         return answer;

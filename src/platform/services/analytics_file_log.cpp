@@ -1,9 +1,9 @@
 #include "platform/services/analytics_file_log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <cstring>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/log.h"
 #include "platform/services/local_date_time.h"
@@ -42,7 +42,8 @@ void AnalyticsFileLog::rotate() {
 
 void AnalyticsFileLog::write(const AnalyticsEvent& event) {
     if (!file_) return;
-    nlohmann::json line = {{"time", format_local_time(event.device_time)}, {"frame", event.frame}, {"event", event.name}};
+    nlohmann::json line = {
+        {"time", format_local_time(event.device_time)}, {"frame", event.frame}, {"event", event.name}};
     if (!event.param_name.empty()) {
         line["param"] = event.param_name;
         line["value"] = event.value;

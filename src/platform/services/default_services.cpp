@@ -36,7 +36,8 @@ std::unique_ptr<NotificationService> make_memory_notifications(Engine& engine) {
 }
 
 std::unique_ptr<NotificationService> make_sqlite_notifications(Engine& engine, std::shared_ptr<SqliteDatabase> db) {
-    return std::make_unique<LocalNotificationService>(engine, std::make_unique<SqliteNotificationStorage>(std::move(db)));
+    return std::make_unique<LocalNotificationService>(engine,
+                                                      std::make_unique<SqliteNotificationStorage>(std::move(db)));
 }
 
 std::unique_ptr<AnalyticsClient> make_file_analytics(Engine& engine, const std::string& log_path) {

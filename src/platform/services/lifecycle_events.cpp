@@ -32,7 +32,8 @@ void LifecycleEvents::remove_listener(ListenerId id) {
 }
 
 size_t LifecycleEvents::listener_count() const {
-    return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.removed; }));
+    return static_cast<size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.removed; }));
 }
 
 void LifecycleEvents::raise_pause(bool paused) {

@@ -28,8 +28,8 @@ void LocalAnalyticsClient::log_event(std::string_view name, std::string_view par
         log_warning("analytics: the value of \"" + std::string(name) + "\" is longer than " +
                     std::to_string(kMaxValueLength) + " characters");
 
-    AnalyticsEvent event{std::string(name), std::string(param_name), std::string(value),
-                         engine_.device().clock().now(), engine_.time().frame_count};
+    AnalyticsEvent event{std::string(name), std::string(param_name), std::string(value), engine_.device().clock().now(),
+                         engine_.time().frame_count};
     if (file_) file_->write(event);
     if (events_.size() >= kMemoryLimit) events_.pop_front();
     events_.push_back(std::move(event));

@@ -27,7 +27,7 @@ struct Notification {
     std::string small_icon;
     std::string large_icon;
     std::string channel_id;
-    int64_t fire_time = 0;                 // local seconds on the device clock
+    int64_t fire_time = 0;                  // local seconds on the device clock
     std::optional<int64_t> repeat_seconds;  // fires again every so often after the first time
     bool operator==(const Notification&) const = default;
 };

@@ -23,7 +23,6 @@ struct sqlite3;
 
 namespace zg {
 
-
 class SqliteDatabase {
 public:
     // How long a write waits for another process that holds the file's write lock.

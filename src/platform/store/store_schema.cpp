@@ -90,8 +90,7 @@ Inspection inspect_ours(sqlite3* db, int64_t layout) {
         for (const char* column : table.columns) {
             bool found = false;
             for (const std::string& h : have) found = found || h == column;
-            if (!found)
-                return unusable(std::string("it is damaged: table ") + table.name + " has no column " + column);
+            if (!found) return unusable(std::string("it is damaged: table ") + table.name + " has no column " + column);
         }
     }
     std::string verdict;

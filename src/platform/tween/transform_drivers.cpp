@@ -100,9 +100,7 @@ void RotationDriver::apply(double t, int64_t cycle) {
             write(glm::normalize(glm::slerp(start, target, static_cast<float>(t))));
             return;
         }
-        case RotateMode::FastBeyond360:
-            write(math::euler(interpolate(from_euler_, end_euler_, t, cycle)));
-            return;
+        case RotateMode::FastBeyond360: write(math::euler(interpolate(from_euler_, end_euler_, t, cycle))); return;
         case RotateMode::LocalAxisAdd:
             write(from_ * math::euler(to_ * static_cast<float>(static_cast<double>(cycle) + t)));
             return;

@@ -69,25 +69,49 @@ public:
     Tween& operator=(const Tween&) = delete;
 
     // Default kDefaultEase (OutQuad).
-    Tween& set_ease(Ease ease) { ease_ = ease; return *this; }
+    Tween& set_ease(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
     // Seconds before the tween starts (on the tween's own clock, game or real time).
-    Tween& set_delay(float seconds) { delay_ = seconds > 0 ? seconds : 0; return *this; }
+    Tween& set_delay(float seconds) {
+        delay_ = seconds > 0 ? seconds : 0;
+        return *this;
+    }
     // `count` plays in all; -1 (any negative) loops for ever and never completes; 0 means 1.
     Tween& set_loops(int count, LoopType type = LoopType::Restart);
     // The duration given to the factory is taken as units per second (metres, degrees, value
     // units); the real duration is the distance at the start divided by it.
-    Tween& set_speed_based(bool on = true) { speed_based_ = on; return *this; }
+    Tween& set_speed_based(bool on = true) {
+        speed_based_ = on;
+        return *this;
+    }
     // Real time: ignores the time scale (runs while the game is paused at time scale 0).
-    Tween& set_realtime(bool on = true) { realtime_ = on; return *this; }
+    Tween& set_realtime(bool on = true) {
+        realtime_ = on;
+        return *this;
+    }
     // The end value is an offset from the start value.
-    Tween& set_relative(bool on = true) { relative_ = on; return *this; }
+    Tween& set_relative(bool on = true) {
+        relative_ = on;
+        return *this;
+    }
     // Once, when the tween starts (after its delay).
-    Tween& on_start(std::function<void()> f) { on_start_ = std::move(f); return *this; }
+    Tween& on_start(std::function<void()> f) {
+        on_start_ = std::move(f);
+        return *this;
+    }
     // Every frame the value changes, after it was written.
-    Tween& on_update(std::function<void()> f) { on_update_ = std::move(f); return *this; }
+    Tween& on_update(std::function<void()> f) {
+        on_update_ = std::move(f);
+        return *this;
+    }
     // Once, after the last loop, or when completed early by kill(..., true) or complete().
     // The tween already reads as ended inside it (and inside the on_update of that frame).
-    Tween& on_complete(std::function<void()> f) { on_complete_ = std::move(f); return *this; }
+    Tween& on_complete(std::function<void()> f) {
+        on_complete_ = std::move(f);
+        return *this;
+    }
     // What kill(target) matches; the tween ends silently when the target is destroyed.
     // nullptr: no target.
     Tween& set_target(Object* target);

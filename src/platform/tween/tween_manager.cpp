@@ -55,8 +55,7 @@ void TweenManager::update(float game_dt, float unscaled_dt) {
     for (size_t i = 0; i < n; ++i) {
         const uint32_t index = order_[i];
         Tween& t = pool_[index];
-        if (t.active() && t.born_frame_ != frame)
-            run(t, t.realtime_ ? unscaled_dt : game_dt, false);
+        if (t.active() && t.born_frame_ != frame) run(t, t.realtime_ ? unscaled_dt : game_dt, false);
         if (t.active()) {
             order_[kept++] = index;
         } else {
@@ -137,8 +136,8 @@ size_t TweenManager::active_count() const {
 
 // ---- kinds ----
 
-Tween& TweenManager::transform_vec3(GameObject& object, detail::TransformProperty property, int axis,
-                                    const Vec3& to, float duration) {
+Tween& TweenManager::transform_vec3(GameObject& object, detail::TransformProperty property, int axis, const Vec3& to,
+                                    float duration) {
     Tween& t = create(&object, duration);
     t.emplace_driver<detail::TransformVec3Driver>(object, property, axis, to);
     return t;

@@ -70,8 +70,7 @@ public:
     Tween& local_move_z(GameObject& object, float to, float duration);
     // Euler angles in degrees. A relative Fast rotation adds the angles as Euler angles, as
     // FastBeyond360 does. Speed-based rotations take degrees per second.
-    Tween& rotate(GameObject& object, const Vec3& euler_degrees, float duration,
-                  RotateMode mode = RotateMode::Fast);
+    Tween& rotate(GameObject& object, const Vec3& euler_degrees, float duration, RotateMode mode = RotateMode::Fast);
     Tween& local_rotate(GameObject& object, const Vec3& euler_degrees, float duration,
                         RotateMode mode = RotateMode::Fast);
     // Local scale.
@@ -80,8 +79,7 @@ public:
     // World position along the waypoints, starting from the object's position when the tween
     // starts, at a constant speed along the curve (a speed-based path uses its length).
     // Relative: waypoints are offsets from the start.
-    Tween& path(GameObject& object, std::vector<Vec3> waypoints, float duration,
-                PathType type = PathType::Linear);
+    Tween& path(GameObject& object, std::vector<Vec3> waypoints, float duration, PathType type = PathType::Linear);
     // Calls `f` once `seconds` have passed (a tween with no value; kill and targets apply).
     Tween& delayed_call(float seconds, std::function<void()> f, bool realtime = false);
 
@@ -113,9 +111,9 @@ private:
     Tween& rotation(GameObject& object, bool local, const Vec3& euler_degrees, float duration, RotateMode mode);
 
     Engine& engine_;
-    std::deque<Tween> pool_;        // stable addresses
-    std::vector<uint32_t> free_;    // reserved to the pool size, so releasing never allocates
-    std::vector<uint32_t> order_;   // live and just-ended slots in creation order
+    std::deque<Tween> pool_;       // stable addresses
+    std::vector<uint32_t> free_;   // reserved to the pool size, so releasing never allocates
+    std::vector<uint32_t> order_;  // live and just-ended slots in creation order
     bool updating_ = false;
 };
 

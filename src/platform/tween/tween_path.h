@@ -30,7 +30,7 @@ private:
     size_t segment_count() const { return points_.size() < 2 ? 0 : points_.size() - 1; }
 
     PathType type_ = PathType::Linear;
-    size_t samples_ = 1;          // length samples per segment; a straight segment needs one
+    size_t samples_ = 1;  // length samples per segment; a straight segment needs one
     std::vector<Vec3> points_;
     std::vector<float> lengths_;  // length of the path up to each sample
 };

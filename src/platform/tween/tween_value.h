@@ -15,8 +15,7 @@ namespace zg::detail {
 
 template <class T>
 inline constexpr bool kIsTweenVector = std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                                       std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                                       std::is_same_v<T, Vec4>;
+                                       std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4>;
 template <class T>
 inline constexpr bool kIsTweenInteger = std::is_same_v<T, int64_t> || std::is_same_v<T, int32_t>;
 template <class T>

@@ -129,7 +129,7 @@ private:
     std::vector<Canvas*> canvases_;    // enabled canvases, in the order they were enabled
     std::vector<Canvas*> draw_order_;  // screen-level ones, back to front
     std::vector<UiRaycastHit> hits_;
-    std::vector<Ref<GameObject>> hovered_;     // innermost first
+    std::vector<Ref<GameObject>> hovered_;  // innermost first
     std::vector<Ref<GameObject>> was_hovered_;
     Ref<GameObject> press_target_;
     Ref<GameObject> drag_target_;

@@ -48,8 +48,8 @@ UiRect RectFrame::bounds() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-RectFrame RectFrame::child(Vec2 anchor_min, Vec2 anchor_max, Vec2 child_pivot, Vec2 anchored_position,
-                           Vec2 size_delta, const Quat& rotation, Vec2 scale) const {
+RectFrame RectFrame::child(Vec2 anchor_min, Vec2 anchor_max, Vec2 child_pivot, Vec2 anchored_position, Vec2 size_delta,
+                           const Quat& rotation, Vec2 scale) const {
     const Vec2 a0 = anchor_point(anchor_min);
     const Vec2 a1 = anchor_point(anchor_max);
     // The anchored position is the pivot's offset from the point of the anchor box at the

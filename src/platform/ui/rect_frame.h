@@ -11,11 +11,11 @@
 namespace zg {
 
 struct RectFrame {
-    Vec2 origin{0, 0};               // the pivot, canvas units, y up
-    glm::mat2 basis{1.0f};           // local units (y up) to canvas units (y up)
-    Vec2 size{0, 0};                 // the rectangle's own size, before any scale
-    Vec2 pivot{0.5f, 0.5f};          // 0..1 within the rectangle, (0, 0) bottom-left
-    float canvas_height = 0;         // to turn y up into y down
+    Vec2 origin{0, 0};        // the pivot, canvas units, y up
+    glm::mat2 basis{1.0f};    // local units (y up) to canvas units (y up)
+    Vec2 size{0, 0};          // the rectangle's own size, before any scale
+    Vec2 pivot{0.5f, 0.5f};   // 0..1 within the rectangle, (0, 0) bottom-left
+    float canvas_height = 0;  // to turn y up into y down
 
     // The rectangle in its own units, relative to the pivot, y up.
     Vec2 local_min() const { return -size * pivot; }
@@ -34,8 +34,8 @@ struct RectFrame {
 
     // The frame of a child placed in this one. Anchors, pivot, anchored position and size delta
     // follow RectTransform's meaning; `rotation` and `scale` are the child's local transform.
-    RectFrame child(Vec2 anchor_min, Vec2 anchor_max, Vec2 child_pivot, Vec2 anchored_position,
-                    Vec2 size_delta, const Quat& rotation, Vec2 scale) const;
+    RectFrame child(Vec2 anchor_min, Vec2 anchor_max, Vec2 child_pivot, Vec2 anchored_position, Vec2 size_delta,
+                    const Quat& rotation, Vec2 scale) const;
     // The local rectangle an anchor box of a child spans in this frame's local units.
     Vec2 anchor_point(Vec2 anchor) const { return local_min() + anchor * size; }
 

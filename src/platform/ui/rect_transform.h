@@ -31,7 +31,10 @@ public:
     Vec2 size_delta() const { return size_delta_; }
     void set_anchor_min(Vec2 a) { anchor_min_ = a; }
     void set_anchor_max(Vec2 a) { anchor_max_ = a; }
-    void set_anchors(Vec2 min, Vec2 max) { anchor_min_ = min; anchor_max_ = max; }
+    void set_anchors(Vec2 min, Vec2 max) {
+        anchor_min_ = min;
+        anchor_max_ = max;
+    }
     void set_pivot(Vec2 p) { pivot_ = p; }
     void set_anchored_position(Vec2 p) { anchored_position_ = p; }
     void set_anchored_x(float x) { anchored_position_.x = x; }

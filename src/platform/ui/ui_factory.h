@@ -27,8 +27,7 @@ RectTransform* make_rect(GameObject& parent, std::string name, Vec2 size = {100,
 RectTransform* make_stretched_rect(GameObject& parent, std::string name);
 Image* make_image(GameObject& parent, std::string name, Vec2 size, std::string sprite = {},
                   const Color& color = Color::white());
-Text* make_text(GameObject& parent, std::string name, std::string text, Vec2 size = {400, 80},
-                float font_size = 40.0f);
+Text* make_text(GameObject& parent, std::string name, std::string text, Vec2 size = {400, 80}, float font_size = 40.0f);
 // An image with a Button, and, when `label` is not empty, a child Text "label" filling it.
 Button* make_button(GameObject& parent, std::string name, std::string label = {}, Vec2 size = {300, 120});
 // An image with an InputField and two children filling it: "text" and "placeholder".

@@ -15,7 +15,11 @@ template <class T, class C, class Get, class Set>
 Tween& drive(C& component, Object* target, Get get, Set set, T to, float duration) {
     Ref<C> ref(&component);
     return component.engine().tweens().template value<T>(
-        target, [ref, get]() -> T { C* c = ref.get(); return c ? get(*c) : T{}; },
+        target,
+        [ref, get]() -> T {
+            C* c = ref.get();
+            return c ? get(*c) : T{};
+        },
         [ref, set](const T& v) {
             if (C* c = ref.get()) set(*c, v);
         },
@@ -50,20 +54,20 @@ Tween& tween_size(RectTransform& rect, Vec2 to, float duration) {
 
 Tween& tween_fill_amount(Image& image, float to, float duration) {
     return drive<float>(
-        image, &image, [](Image& i) { return i.fill_amount(); },
-        [](Image& i, const float& v) { i.set_fill_amount(v); }, to, duration);
+        image, &image, [](Image& i) { return i.fill_amount(); }, [](Image& i, const float& v) { i.set_fill_amount(v); },
+        to, duration);
 }
 
 Tween& tween_color(Graphic& graphic, const Color& to, float duration) {
     return drive<Color>(
-        graphic, &graphic, [](Graphic& g) { return g.color(); },
-        [](Graphic& g, const Color& v) { g.set_color(v); }, to, duration);
+        graphic, &graphic, [](Graphic& g) { return g.color(); }, [](Graphic& g, const Color& v) { g.set_color(v); }, to,
+        duration);
 }
 
 Tween& tween_fade(Graphic& graphic, float to_alpha, float duration) {
     return drive<float>(
-        graphic, &graphic, [](Graphic& g) { return g.alpha(); },
-        [](Graphic& g, const float& v) { g.set_alpha(v); }, to_alpha, duration);
+        graphic, &graphic, [](Graphic& g) { return g.alpha(); }, [](Graphic& g, const float& v) { g.set_alpha(v); },
+        to_alpha, duration);
 }
 
 }  // namespace zg

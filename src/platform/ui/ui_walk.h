@@ -20,8 +20,8 @@ struct UiNode {
     const RectTransform* rect;  // nullptr: no rectangle of its own (it shares its parent's frame)
     Graphic* graphic;           // its Graphic when enabled, or nullptr
     const RectFrame& frame;
-    Canvas& canvas;             // the screen-level canvas being walked
-    int depth;                  // 0 for the canvas's own object
+    Canvas& canvas;  // the screen-level canvas being walked
+    int depth;       // 0 for the canvas's own object
 };
 
 namespace detail {

@@ -102,8 +102,8 @@ bool MixerAudioBackend::convert(const AudioClip& clip, Converted& out) const {
     out.name = clip.name();
     out.samples = clip.sample_count();
     if (clip.samples().empty()) return false;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, 1, AudioClip::kSampleRate, format_, static_cast<Uint8>(speakers_), frequency_);
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, AudioClip::kSampleRate, format_,
+                                                 static_cast<Uint8>(speakers_), frequency_);
     if (!stream) {
         log_warning("audio: cannot convert \"" + clip.name() + "\": " + SDL_GetError());
         return false;
@@ -155,7 +155,8 @@ int MixerAudioBackend::play(const AudioClip& clip, float volume, int channel) {
     Converted once;
     if (!chunk) {
         if (warned_.insert(clip.name()).second)
-            log_warning("audio: \"" + clip.name() + "\" is not in the audio library, so it is converted each time it plays");
+            log_warning("audio: \"" + clip.name() +
+                        "\" is not in the audio library, so it is converted each time it plays");
         if (!convert(clip, once)) return -1;
         chunk = once.chunk;
     }

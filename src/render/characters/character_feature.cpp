@@ -39,7 +39,8 @@ void put_color(float* texel, const Color& c, float glow) { put(texel, {c.r, c.g,
 
 }  // namespace
 
-CharacterFeature::CharacterFeature(const GlFunctions& gl, RenderStats& stats) : gl_(gl), stats_(stats), lit_(gl), outline_(gl) {}
+CharacterFeature::CharacterFeature(const GlFunctions& gl, RenderStats& stats)
+    : gl_(gl), stats_(stats), lit_(gl), outline_(gl) {}
 
 CharacterFeature::~CharacterFeature() {
     for (GpuFigure& f : figures_) {
@@ -58,10 +59,11 @@ int CharacterFeature::detail_for(float screen_half_height) {
 
 bool CharacterFeature::init(std::string& error) {
     if (!lit_.build("character", character_shaders::kVertex, mesh_shaders::kLitFragment, error)) return false;
-    if (!outline_.build("character outline", character_shaders::kOutlineVertex, mesh_shaders::kOutlineFragment, error)) return false;
-    lit_u_ = {lit_.uniform("u_figures"),   lit_.uniform("u_first_row"),   lit_.uniform("u_view_projection"),
+    if (!outline_.build("character outline", character_shaders::kOutlineVertex, mesh_shaders::kOutlineFragment, error))
+        return false;
+    lit_u_ = {lit_.uniform("u_figures"),         lit_.uniform("u_first_row"),      lit_.uniform("u_view_projection"),
               lit_.uniform("u_camera_position"), lit_.uniform("u_camera_forward"), lit_.uniform("u_to_light"),
-              lit_.uniform("u_light_color"), lit_.uniform("u_ambient"),  lit_.uniform("u_fog"),
+              lit_.uniform("u_light_color"),     lit_.uniform("u_ambient"),        lit_.uniform("u_fog"),
               lit_.uniform("u_fog_color")};
     outline_u_ = {outline_.uniform("u_figures"), outline_.uniform("u_first_row"), outline_.uniform("u_view_projection"),
                   outline_.uniform("u_pixel_to_ndc"), outline_.uniform("u_expand")};
@@ -84,8 +86,8 @@ uint32_t CharacterFeature::figure_for(uint32_t key, const FigureKey& k) {
     gl_.GenBuffers(1, &g.index_buffer);
     gl_.BindVertexArray(g.vertex_array);
     gl_.BindBuffer(GL_ARRAY_BUFFER, g.vertex_buffer);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(FigureVertex)), mesh.vertices.data(),
-                   GL_STATIC_DRAW);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(FigureVertex)),
+                   mesh.vertices.data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(FigureVertex);
     const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
     gl_.EnableVertexAttribArray(0);
@@ -97,8 +99,8 @@ uint32_t CharacterFeature::figure_for(uint32_t key, const FigureKey& k) {
     gl_.EnableVertexAttribArray(3);
     gl_.VertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(FigureVertex, bone)));
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.index_buffer);
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)), mesh.indices.data(),
-                   GL_STATIC_DRAW);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
+                   mesh.indices.data(), GL_STATIC_DRAW);
     gl_.BindVertexArray(0);
     g.index_count = static_cast<GLsizei>(mesh.indices.size());
     const uint32_t index = static_cast<uint32_t>(figures_.size());
@@ -123,7 +125,8 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
         const float height = model->look.height;
         if (!(height > 0)) continue;
         const Mat4& world = model->transform().local_to_world();
-        const float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+        const float scale = std::max(
+            {glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
         const Vec3 centre = Vec3(world * Vec4(0, 0.5f * height, 0, 1));
         // Raised arms and long weapons reach past the head.
         const float radius = height * scale * (0.8f + 0.5f * model->look.item_size);
@@ -132,12 +135,14 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
             continue;
         }
         if (records_.size() == max_rows_) {
-            if (!warned_full_) log_warning("characters: more figures in view than one frame draws; the rest are skipped");
+            if (!warned_full_)
+                log_warning("characters: more figures in view than one frame draws; the rest are skipped");
             warned_full_ = true;
             break;
         }
         const float distance = glm::dot(centre - frame.camera_position, frame.camera_forward);
-        const FigureKey key = FigureKey::of(model->look, detail_for(frame.projected_radius(0.5f * height * scale, distance)));
+        const FigureKey key = FigureKey::of(model->look,
+                                            detail_for(frame.projected_radius(0.5f * height * scale, distance)));
         const uint32_t figure = figure_for(key.packed(), key);
         if (counts_[figure]++ == 0) groups_.push_back({figure, 0, 0});
         records_.push_back({model, outlined_.outline_of(model), figure});
@@ -168,7 +173,7 @@ void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, cons
     build_character_rig(model.look, pose, rig);
     float* t = &rows_[size_t(row) * kFigureTexels * 4];
     const Mat4& world = model.transform().local_to_world();
-    const Mat4* bones[kFigureBoneCount] = {&rig.torso, &rig.head, &rig.arm[0], &rig.arm[1], &rig.leg[0],
+    const Mat4* bones[kFigureBoneCount] = {&rig.torso,  &rig.head,    &rig.arm[0],  &rig.arm[1], &rig.leg[0],
                                            &rig.leg[1], &rig.hand[0], &rig.hand[1], &rig.cape};
     for (int b = 0; b < kFigureBoneCount; ++b) put_matrix(t + 12 * b, world * *bones[b]);
     // A thrown item has left the hand: its bone collapses to a point, so it draws nothing.
@@ -180,8 +185,9 @@ void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, cons
     // Glowing parts brighten towards white as an attack charges them.
     const Color rest{pal.glow.r * 0.8f, pal.glow.g * 0.8f, pal.glow.b * 0.8f, 1};
     const Color charged = math::lerp(pal.glow, Color::white(), 0.5f);
-    const Color colors[kFigureSlotCount] = {pal.body, pal.skin,     pal.arms, pal.legs, pal.accent,
-                                            pal.eyes, pal.headgear, pal.item, pal.cape, math::lerp(rest, charged, pose.glow)};
+    const Color colors[kFigureSlotCount] = {
+        pal.body, pal.skin,     pal.arms, pal.legs, pal.accent,
+        pal.eyes, pal.headgear, pal.item, pal.cape, math::lerp(rest, charged, pose.glow)};
     float* slots = t + 4 * kFirstSlotTexel;
     for (int s = 0; s < kFigureSlotCount; ++s) {
         const bool glows = s == kSlotGlow || (s == kSlotEyes && pal.glowing_eyes);
@@ -200,13 +206,15 @@ void CharacterFeature::upload_rows() {
     gl_.BindTexture(GL_TEXTURE_2D, rows_texture_);
     if (rows > rows_capacity_) {
         rows_capacity_ = std::min(max_rows_, std::max(rows_capacity_ * 2, std::max(rows, 64u)));
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kFigureTexels, static_cast<GLsizei>(rows_capacity_), 0, GL_RGBA, GL_FLOAT, nullptr);
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kFigureTexels, static_cast<GLsizei>(rows_capacity_), 0, GL_RGBA,
+                       GL_FLOAT, nullptr);
         // Float textures are read texel by texel; they cannot be filtered in ES 3.0.
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kFigureTexels, static_cast<GLsizei>(rows), GL_RGBA, GL_FLOAT, rows_.data());
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kFigureTexels, static_cast<GLsizei>(rows), GL_RGBA, GL_FLOAT,
+                      rows_.data());
 }
 
 void CharacterFeature::set_lit_uniforms(const FrameContext& f) {

@@ -68,7 +68,8 @@ private:
     ShaderProgram lit_;
     ShaderProgram outline_;
     struct {
-        GLint figures, first_row, view_projection, camera_position, camera_forward, to_light, light_color, ambient, fog, fog_color;
+        GLint figures, first_row, view_projection, camera_position, camera_forward, to_light, light_color, ambient, fog,
+            fog_color;
     } lit_u_{};
     struct {
         GLint figures, first_row, view_projection, pixel_to_ndc, expand;

@@ -23,8 +23,8 @@ FigureKey FigureKey::of(const CharacterLook& look, int level) {
 
 uint32_t FigureKey::packed() const {
     static_assert(kHeadgearCount <= 16 && kCharacterItemCount <= 32 && kCharacterDetailLevels <= 4);
-    return uint32_t(level) | uint32_t(headgear) << 2 | uint32_t(item) << 6 | uint32_t(off_hand) << 11 | uint32_t(belt) << 16 |
-           uint32_t(shoulder_pads) << 17 | uint32_t(cape) << 18;
+    return uint32_t(level) | uint32_t(headgear) << 2 | uint32_t(item) << 6 | uint32_t(off_hand) << 11 |
+           uint32_t(belt) << 16 | uint32_t(shoulder_pads) << 17 | uint32_t(cape) << 18;
 }
 
 namespace {
@@ -36,7 +36,8 @@ void append(FigureMesh& out, const PartMeshes& part, FigureBone bone, FigureSlot
         const size_t base = out.vertices.size();
         assert(base + mesh->vertices().size() <= 65536 && "a figure fits 16-bit indices");
         for (const MeshVertex& v : mesh->vertices())
-            out.vertices.push_back({v.position, v.normal, v.color, bone, glow ? uint8_t(kSlotGlow) : uint8_t(slot), {0, 0}});
+            out.vertices.push_back(
+                {v.position, v.normal, v.color, bone, glow ? uint8_t(kSlotGlow) : uint8_t(slot), {0, 0}});
         for (uint16_t i : mesh->indices()) out.indices.push_back(static_cast<uint16_t>(base + i));
     }
 }

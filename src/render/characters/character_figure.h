@@ -54,9 +54,9 @@ constexpr int kFigureTexels = kOutlineTexel + 1;
 struct FigureVertex {
     Vec3 position;
     Vec3 normal;
-    Rgba8 tint;       // multiplies the slot's colour
-    uint8_t bone;     // FigureBone
-    uint8_t slot;     // FigureSlot
+    Rgba8 tint;    // multiplies the slot's colour
+    uint8_t bone;  // FigureBone
+    uint8_t slot;  // FigureSlot
     uint8_t unused[2];
 };
 

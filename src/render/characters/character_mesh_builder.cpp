@@ -50,7 +50,9 @@ public:
         for (size_t i = 0; i < vertices_.size(); ++i) {
             const MeshVertex& v = vertices_[i];
             size_t j = 0;
-            while (j < merged.size() && !(glm::distance(merged[j].position, v.position) < 1e-5f && merged[j].color == v.color)) ++j;
+            while (j < merged.size() &&
+                   !(glm::distance(merged[j].position, v.position) < 1e-5f && merged[j].color == v.color))
+                ++j;
             if (j == merged.size()) {
                 merged.push_back(v);
                 normal_sums.push_back(Vec3(0));
@@ -58,7 +60,8 @@ public:
             normal_sums[j] += v.normal;
             remap[i] = static_cast<uint16_t>(j);
         }
-        for (size_t j = 0; j < merged.size(); ++j) merged[j].normal = glm::normalize(normal_sums[j] + Vec3(0, 1e-6f, 0));
+        for (size_t j = 0; j < merged.size(); ++j)
+            merged[j].normal = glm::normalize(normal_sums[j] + Vec3(0, 1e-6f, 0));
         for (uint16_t& index : indices_) index = remap[index];
         vertices_ = std::move(merged);
     }
@@ -89,9 +92,9 @@ void box(Builder& b, uint8_t skip) {
         uint8_t flag;
     };
     const Face faces[] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0},           {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0},
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, kSkipTop},    {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, kSkipBottom},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, kSkipFront},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}, kSkipBack},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0},          {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, kSkipTop},   {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, kSkipBottom},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, kSkipFront}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}, kSkipBack},
     };
     for (const Face& f : faces) {
         if (f.flag & skip) continue;
@@ -167,7 +170,8 @@ void flat(Builder& b, int n, float inner, bool both_sides) {
             for (int k = 1; k + 1 < n; ++k) b.triangle(first, uint16_t(first + k), uint16_t(first + k + 1));
         } else {
             for (int k = 0; k < n; ++k)
-                b.face(corner(k, n, inner, 0), corner(k + 1, n, inner, 0), corner(k + 1, n, 0.5f, 0), corner(k, n, 0.5f, 0), normal);
+                b.face(corner(k, n, inner, 0), corner(k + 1, n, inner, 0), corner(k + 1, n, 0.5f, 0),
+                       corner(k, n, 0.5f, 0), normal);
         }
     }
 }

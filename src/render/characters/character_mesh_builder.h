@@ -46,16 +46,16 @@ struct Piece {
     PieceShape shape;
     Vec3 centre{0};
     Vec3 size{1};
-    Vec3 euler{0};               // degrees, as Transform's
-    Vec3 tint{1};                // multiplies the part's colour
-    uint8_t coarsest = 2;        // the coarsest detail level that still has the piece
-    uint8_t finest = 0;          // the finest one (a stand-in for finer pieces at coarse levels)
+    Vec3 euler{0};         // degrees, as Transform's
+    Vec3 tint{1};          // multiplies the part's colour
+    uint8_t coarsest = 2;  // the coarsest detail level that still has the piece
+    uint8_t finest = 0;    // the finest one (a stand-in for finer pieces at coarse levels)
     bool glow = false;
-    uint8_t skip = kSkipNone;    // boxes only
-    bool smooth = false;         // prisms: round shading instead of flat faces
-    uint8_t fewer_sides = 0;     // round pieces: steps down the table of sides (limbs are thin)
-    bool bottom_cap = true;      // Cyl only
-    bool top_cap = true;         // Cyl only
+    uint8_t skip = kSkipNone;  // boxes only
+    bool smooth = false;       // prisms: round shading instead of flat faces
+    uint8_t fewer_sides = 0;   // round pieces: steps down the table of sides (limbs are thin)
+    bool bottom_cap = true;    // Cyl only
+    bool top_cap = true;       // Cyl only
 };
 
 struct PartMeshes {

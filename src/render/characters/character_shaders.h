@@ -9,15 +9,15 @@
 
 namespace zg::character_shaders {
 
-#define ZG_FIGURE_COMMON                                                                        \
-    "layout(location = 0) in vec3 a_position;\n"                                                \
-    "layout(location = 1) in vec3 a_normal;\n"                                                  \
-    "layout(location = 2) in vec4 a_tint;\n"                                                    \
-    "layout(location = 3) in vec2 a_bone_slot;\n"                                               \
-    "uniform highp sampler2D u_figures;\n"                                                      \
-    "uniform int u_first_row;\n"                                                                \
-    "uniform mat4 u_view_projection;\n"                                                         \
-    "int row() { return u_first_row + gl_InstanceID; }\n"                                       \
+#define ZG_FIGURE_COMMON                                  \
+    "layout(location = 0) in vec3 a_position;\n"          \
+    "layout(location = 1) in vec3 a_normal;\n"            \
+    "layout(location = 2) in vec4 a_tint;\n"              \
+    "layout(location = 3) in vec2 a_bone_slot;\n"         \
+    "uniform highp sampler2D u_figures;\n"                \
+    "uniform int u_first_row;\n"                          \
+    "uniform mat4 u_view_projection;\n"                   \
+    "int row() { return u_first_row + gl_InstanceID; }\n" \
     "vec4 texel(int x) { return texelFetch(u_figures, ivec2(x, row()), 0); }\n"
 
 inline constexpr const char* kVertex = "#version 300 es\n" ZG_FIGURE_COMMON R"(

@@ -26,8 +26,8 @@ LineFeature::~LineFeature() {
 bool LineFeature::init(std::string& error) {
     static_assert(kStride == 40);
     if (!program_.build("lines", line_shaders::kVertex, line_shaders::kFragment, error)) return false;
-    u_ = {program_.uniform("u_view_projection"), program_.uniform("u_camera_position"), program_.uniform("u_camera_forward"),
-          program_.uniform("u_fog"), program_.uniform("u_fog_color")};
+    u_ = {program_.uniform("u_view_projection"), program_.uniform("u_camera_position"),
+          program_.uniform("u_camera_forward"), program_.uniform("u_fog"), program_.uniform("u_fog_color")};
     gl_.GenVertexArrays(1, &vertex_array_);
     gl_.GenBuffers(1, &vertex_buffer_);
     return true;
@@ -106,9 +106,12 @@ void LineFeature::draw(const FrameContext& f, RenderPass, std::span<const DrawIt
         gl_.EnableVertexAttribArray(0);
         gl_.EnableVertexAttribArray(1);
         gl_.EnableVertexAttribArray(2);
-        gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(LineVertex, position)));
-        gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(LineVertex, along)));
-        gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(LineVertex, color)));
+        gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
+                                reinterpret_cast<const void*>(offsetof(LineVertex, position)));
+        gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
+                                reinterpret_cast<const void*>(offsetof(LineVertex, along)));
+        gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
+                                reinterpret_cast<const void*>(offsetof(LineVertex, color)));
     }
     gl_.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(upload_cursor_ * kStride),
                       static_cast<GLsizeiptr>(staging_.size() * kStride), staging_.data());

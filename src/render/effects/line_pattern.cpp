@@ -10,11 +10,11 @@ struct Entry {
     LinePattern pattern;
 };
 constexpr Entry kPatterns[] = {
-    {"", LinePattern::Solid},        {"solid", LinePattern::Solid},     {"line", LinePattern::Solid},
-    {"dash", LinePattern::Dash},     {"dashed", LinePattern::Dash},     {"dashes", LinePattern::Dash},
-    {"beam", LinePattern::Beam},     {"laser", LinePattern::Beam},      {"stripe", LinePattern::Beam},
-    {"stripes", LinePattern::Beam},  {"dot", LinePattern::Dots},        {"dots", LinePattern::Dots},
-    {"dotted", LinePattern::Dots},   {"arrow", LinePattern::Arrows},    {"arrows", LinePattern::Arrows},
+    {"", LinePattern::Solid},         {"solid", LinePattern::Solid},     {"line", LinePattern::Solid},
+    {"dash", LinePattern::Dash},      {"dashed", LinePattern::Dash},     {"dashes", LinePattern::Dash},
+    {"beam", LinePattern::Beam},      {"laser", LinePattern::Beam},      {"stripe", LinePattern::Beam},
+    {"stripes", LinePattern::Beam},   {"dot", LinePattern::Dots},        {"dots", LinePattern::Dots},
+    {"dotted", LinePattern::Dots},    {"arrow", LinePattern::Arrows},    {"arrows", LinePattern::Arrows},
     {"chevron", LinePattern::Arrows}, {"chevrons", LinePattern::Arrows},
 };
 

@@ -12,7 +12,8 @@ Vec3 safe_normalize(const Vec3& v, const Vec3& fallback) {
 
 }  // namespace
 
-size_t build_line_strip(std::span<const Vec3> points, const LineStyle& style, const LineView& view, std::vector<LineVertex>& out) {
+size_t build_line_strip(std::span<const Vec3> points, const LineStyle& style, const LineView& view,
+                        std::vector<LineVertex>& out) {
     const size_t n = points.size();
     if (n < 2) return 0;
     const bool loop = style.loop && n > 2;
@@ -29,7 +30,8 @@ size_t build_line_strip(std::span<const Vec3> points, const LineStyle& style, co
         Vec3 in{0}, out_dir{0};
         if (i > 0 || loop) in = point(i) - point(i + n - 1);  // from the corner before
         if (i < segments || loop) out_dir = point(i + 1) - point(i);
-        const Vec3 tangent = safe_normalize(safe_normalize(in, Vec3(0)) + safe_normalize(out_dir, Vec3(0)), Vec3(0, 0, 1));
+        const Vec3 tangent = safe_normalize(safe_normalize(in, Vec3(0)) + safe_normalize(out_dir, Vec3(0)),
+                                            Vec3(0, 0, 1));
         const Vec3 to_eye = view.orthographic ? -view.camera_forward : view.camera_position - point(i);
         last_side = safe_normalize(glm::cross(tangent, to_eye), last_side);
         return last_side;
@@ -55,7 +57,8 @@ size_t build_line_strip(std::span<const Vec3> points, const LineStyle& style, co
             return v;
         };
         const LineVertex a = corner(s, travelled, side, -1), b = corner(s, travelled, side, 1);
-        const LineVertex c = corner(s + 1, next_travelled, next_side, 1), d = corner(s + 1, next_travelled, next_side, -1);
+        const LineVertex c = corner(s + 1, next_travelled, next_side, 1),
+                         d = corner(s + 1, next_travelled, next_side, -1);
         out.insert(out.end(), {a, b, c, a, c, d});
         travelled = next_travelled;
         side = next_side;

@@ -38,6 +38,7 @@ struct LineView {
 
 // Appends the strip through world-space `points` as triangles (six vertices a segment); returns
 // the number of vertices added. Fewer than two distinct points make nothing.
-size_t build_line_strip(std::span<const Vec3> points, const LineStyle& style, const LineView& view, std::vector<LineVertex>& out);
+size_t build_line_strip(std::span<const Vec3> points, const LineStyle& style, const LineView& view,
+                        std::vector<LineVertex>& out);
 
 }  // namespace zg

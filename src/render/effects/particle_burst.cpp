@@ -26,7 +26,9 @@ constexpr float kEndSize = 0.4f, kFadeShare = 0.4f;
 
 }  // namespace
 
-uint32_t particle_seed(uint32_t slot, uint32_t generation) { return mix32(slot * 0x85ebca6bU ^ mix32(generation + 0x27d4eb2fU)); }
+uint32_t particle_seed(uint32_t slot, uint32_t generation) {
+    return mix32(slot * 0x85ebca6bU ^ mix32(generation + 0x27d4eb2fU));
+}
 
 float burst_reach(const ParticleLook& look, const Vec3& gravity) {
     const float life = std::max(look.lifetime, 0.0f);
@@ -68,7 +70,8 @@ int emit_burst(const BurstInput& in, std::vector<ParticleInstance>& out) {
         const float f = age / life;
         const Vec3 p = in.origin + dir * (speed * age) + 0.5f * g * (age * age);
         const float fade = std::min(1.0f, (1 - f) / kFadeShare);
-        out.push_back({Vec4(p, size * (1 - (1 - kEndSize) * f)), Vec4(look.color.r, look.color.g, look.color.b, look.color.a * fade)});
+        out.push_back({Vec4(p, size * (1 - (1 - kEndSize) * f)),
+                       Vec4(look.color.r, look.color.g, look.color.b, look.color.a * fade)});
         ++emitted;
     }
     return emitted;

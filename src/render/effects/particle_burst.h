@@ -26,7 +26,7 @@ struct ParticleInstance {
 struct BurstInput {
     ParticleLook look;
     bool looping = false;
-    float time = 0;     // seconds since play
+    float time = 0;  // seconds since play
     uint32_t seed = 0;
     Vec3 origin{0};
     Vec3 gravity{0, -9.81f, 0};  // the world's; the look's gravity multiplies it

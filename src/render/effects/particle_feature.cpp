@@ -62,8 +62,12 @@ void ParticleFeature::collect(const FrameContext& frame, uint16_t id, DrawList& 
     const Vec3 gravity = frame.engine->physics().gravity();
     for (const ParticleEffect* e : EnabledList<ParticleEffect>::of(*frame.engine)) {
         if (!e->is_playing(false) || !(frame.culling_mask & layers::bit(e->game_object().layer()))) continue;
-        BurstInput in{e->look, e->looping(), e->time_since_play(),
-                      particle_seed(e->handle_slot(), e->handle_generation()), e->transform().position(), gravity};
+        BurstInput in{e->look,
+                      e->looping(),
+                      e->time_since_play(),
+                      particle_seed(e->handle_slot(), e->handle_generation()),
+                      e->transform().position(),
+                      gravity};
         if (!frame.sphere_visible(in.origin, burst_reach(in.look, gravity))) {
             ++stats_.culled;
             continue;

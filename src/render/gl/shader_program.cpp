@@ -24,7 +24,8 @@ GLuint ShaderProgram::compile(GLenum type, const char* source, std::string& log)
     return 0;
 }
 
-bool ShaderProgram::build(const char* name, const char* vertex_source, const char* fragment_source, std::string& error) {
+bool ShaderProgram::build(const char* name, const char* vertex_source, const char* fragment_source,
+                          std::string& error) {
     std::string log;
     GLuint vs = compile(GL_VERTEX_SHADER, vertex_source, log);
     if (!vs) {

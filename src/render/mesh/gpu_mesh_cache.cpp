@@ -44,11 +44,14 @@ uint32_t GpuMeshCache::slot(const std::shared_ptr<const Mesh>& mesh) {
                    mesh->vertices().data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(MeshVertex);
     gl_.EnableVertexAttribArray(0);
-    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
     gl_.EnableVertexAttribArray(1);
-    gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     gl_.EnableVertexAttribArray(2);
-    gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
     for (GLuint a = 0; a < kInstanceAttributes; ++a) {
         gl_.EnableVertexAttribArray(kFirstInstanceAttribute + a);
         gl_.VertexAttribDivisor(kFirstInstanceAttribute + a, 1);

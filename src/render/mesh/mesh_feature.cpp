@@ -28,15 +28,22 @@ bool MeshFeature::init(std::string& error) {
     static_assert(sizeof(Instance) == kStride);
     if (!lit_.build("lit mesh", mesh_shaders::kLitVertex, mesh_shaders::kLitFragment, error)) return false;
     if (!outline_.build("outline", mesh_shaders::kOutlineVertex, mesh_shaders::kOutlineFragment, error)) return false;
-    lit_u_ = {lit_.uniform("u_view_projection"), lit_.uniform("u_camera_position"), lit_.uniform("u_camera_forward"),
-              lit_.uniform("u_to_light"),        lit_.uniform("u_light_color"),     lit_.uniform("u_ambient"),
-              lit_.uniform("u_fog"),             lit_.uniform("u_fog_color")};
-    outline_u_ = {outline_.uniform("u_view_projection"), outline_.uniform("u_pixel_to_ndc"), outline_.uniform("u_expand")};
+    lit_u_ = {lit_.uniform("u_view_projection"),
+              lit_.uniform("u_camera_position"),
+              lit_.uniform("u_camera_forward"),
+              lit_.uniform("u_to_light"),
+              lit_.uniform("u_light_color"),
+              lit_.uniform("u_ambient"),
+              lit_.uniform("u_fog"),
+              lit_.uniform("u_fog_color")};
+    outline_u_ = {outline_.uniform("u_view_projection"), outline_.uniform("u_pixel_to_ndc"),
+                  outline_.uniform("u_expand")};
     gl_.GenBuffers(1, &instance_buffer_);
     meshes_ = std::make_unique<GpuMeshCache>(gl_, instance_buffer_);
     // The primitives go up now, so the first frame that shows one does not pay for it.
     for (int s = 0; s < kPrimitiveShapeCount; ++s)
-        for (int d = 0; d < kPrimitiveDetailLevels; ++d) primitive_slots_[s][d] = meshes_->slot(primitive_mesh(PrimitiveShape(s), d));
+        for (int d = 0; d < kPrimitiveDetailLevels; ++d)
+            primitive_slots_[s][d] = meshes_->slot(primitive_mesh(PrimitiveShape(s), d));
     return true;
 }
 
@@ -47,7 +54,8 @@ uint32_t MeshFeature::mesh_slot(const MeshRenderer& r, float screen_radius) {
     return primitive_slots_[size_t(r.shape())][detail];
 }
 
-uint32_t MeshFeature::add_record(const Mat4& m, const Color& color, float vertex_colors, float outline_width, uint32_t slot) {
+uint32_t MeshFeature::add_record(const Mat4& m, const Color& color, float vertex_colors, float outline_width,
+                                 uint32_t slot) {
     Record rec;
     for (int row = 0; row < 3; ++row) rec.instance.rows[row] = {m[0][row], m[1][row], m[2][row], m[3][row]};
     rec.instance.color = {color.r, color.g, color.b, color.a};

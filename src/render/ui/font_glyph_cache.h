@@ -14,7 +14,7 @@ namespace zg {
 class FontFace;
 
 struct BakedGlyph {
-    AtlasRegion region;  // w == 0: nothing to draw (a space)
+    AtlasRegion region;      // w == 0: nothing to draw (a space)
     int16_t x0 = 0, y0 = 0;  // top-left of the bitmap from the pen on the baseline, band pixels, y down
 };
 

@@ -35,7 +35,7 @@ float polygon(Vec2 p, const Vec2 (&v)[N]) {
         const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
         // Crossings of a ray to the right count the edges around the point.
-        const bool c0 = p.y >= v[i].y, c1 = p.y < v[j].y, c2 = e.x * w.y > e.y * w.x;
+        const bool c0 = p.y >= v[i].y, c1 = p.y<v[j].y, c2 = e.x * w.y> e.y * w.x;
         if ((c0 && c1 && c2) || (!c0 && !c1 && !c2)) sign = -sign;
     }
     return sign * std::sqrt(d);
@@ -76,7 +76,9 @@ private:
     bool first_ = true;
 };
 
-constexpr Vec3 rgb(int hex) { return {float((hex >> 16) & 255) / 255, float((hex >> 8) & 255) / 255, float(hex & 255) / 255}; }
+constexpr Vec3 rgb(int hex) {
+    return {float((hex >> 16) & 255) / 255, float((hex >> 8) & 255) / 255, float(hex & 255) / 255};
+}
 
 constexpr float kOutline = 0.08f;
 
@@ -124,9 +126,9 @@ void star(Layers& c, Vec2 p) {
 }
 
 void hand(Layers& c, Vec2 p) {
-    float d = capsule(p, {0.0f, -0.05f}, {0.0f, 0.76f}, 0.16f);                  // pointing finger
-    d = std::min(d, rounded_box(p, {0.12f, -0.42f}, {0.42f, 0.36f}, 0.2f));   // palm and folded fingers
-    d = std::min(d, capsule(p, {-0.26f, -0.34f}, {-0.56f, -0.04f}, 0.14f));   // thumb
+    float d = capsule(p, {0.0f, -0.05f}, {0.0f, 0.76f}, 0.16f);              // pointing finger
+    d = std::min(d, rounded_box(p, {0.12f, -0.42f}, {0.42f, 0.36f}, 0.2f));  // palm and folded fingers
+    d = std::min(d, capsule(p, {-0.26f, -0.34f}, {-0.56f, -0.04f}, 0.14f));  // thumb
     const float cuff = rounded_box(p, {0.12f, -0.86f}, {0.38f, 0.12f}, 0.05f);
     c.layer(std::min(d, cuff) - kOutline, rgb(0x26262e));
     c.layer(d, rgb(0xffffff));
@@ -134,7 +136,7 @@ void hand(Layers& c, Vec2 p) {
 }
 
 void arrow(Layers& c, Vec2 p) {
-    static constexpr Vec2 shape[] = {{0, 0.94f},     {0.8f, 0.1f},    {0.32f, 0.1f}, {0.32f, -0.9f},
+    static constexpr Vec2 shape[] = {{0, 0.94f},      {0.8f, 0.1f},   {0.32f, 0.1f}, {0.32f, -0.9f},
                                      {-0.32f, -0.9f}, {-0.32f, 0.1f}, {-0.8f, 0.1f}};
     const float d = polygon(p, shape);
     c.layer(d - kOutline, rgb(0x33333d));

@@ -72,9 +72,19 @@ void UiBatcher::add_polygon(const UiPlacement& placement, const Vec2* points, in
         const Vec2 q = points[i];
         const Vec2 uv = paint.uv_lo + (q - paint.box_lo) * inv_box * (paint.uv_hi - paint.uv_lo);
         const Vec2 local = (q - paint.sdf_centre) * placement.axis_pixels;
-        corner_[i] = {pixels_[i].x, pixels_[i].y, uv.x, uv.y, local.x, local.y,
-                      paint.sdf_inner.x, paint.sdf_inner.y, paint.sdf_radius,
-                      paint.color.r, paint.color.g, paint.color.b, paint.color.a};
+        corner_[i] = {pixels_[i].x,
+                      pixels_[i].y,
+                      uv.x,
+                      uv.y,
+                      local.x,
+                      local.y,
+                      paint.sdf_inner.x,
+                      paint.sdf_inner.y,
+                      paint.sdf_radius,
+                      paint.color.r,
+                      paint.color.g,
+                      paint.color.b,
+                      paint.color.a};
     }
     UiVertex* out = append(size_t(count - 2) * 3);
     for (int i = 1; i + 1 < count; ++i) {

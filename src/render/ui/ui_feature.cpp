@@ -82,7 +82,8 @@ const SpriteLook& UiFeature::look_of(const std::string& sprite) {
     if (const SpriteLook* look = find_sprite(sprite)) return *look;
     if (std::find(unknown_sprites_.begin(), unknown_sprites_.end(), sprite) == unknown_sprites_.end()) {
         unknown_sprites_.push_back(sprite);
-        log_warning("UI sprite \"" + sprite + "\" is not a built-in shape (render/ui/icon_table.cpp); drawn as a plain rectangle");
+        log_warning("UI sprite \"" + sprite +
+                    "\" is not a built-in shape (render/ui/icon_table.cpp); drawn as a plain rectangle");
     }
     return kPlainLook;
 }
@@ -117,7 +118,8 @@ void UiFeature::collect_canvas(Canvas& canvas, const Target& target) {
     caret_on_ = options_.caret_blink <= 0 || std::fmod(target.time, 2.0 * options_.caret_blink) < options_.caret_blink;
     walk_canvas(canvas, [&](const UiNode& node) {
         const UiPartCache::Parts parts = parts_.lookup(node.object);
-        if (parts.input && parts.input->focused() && parts.input->enabled()) caret_text_ = parts.input->text_component();
+        if (parts.input && parts.input->focused() && parts.input->enabled())
+            caret_text_ = parts.input->text_component();
         if (node.graphic) {
             const UiPlacement placement = UiPlacement::of(node.frame, target.to_pixels);
             if (parts.image && node.graphic == parts.image) {
@@ -127,7 +129,8 @@ void UiFeature::collect_canvas(Canvas& canvas, const Target& target) {
                 add_text(*parts.text, node.frame, placement, parts.text == caret_text_ && caret_on_);
             }
         }
-        if (parts.joystick && parts.joystick->enabled() && parts.joystick->touched()) add_joystick(*parts.joystick, target);
+        if (parts.joystick && parts.joystick->enabled() && parts.joystick->touched())
+            add_joystick(*parts.joystick, target);
         return true;
     });
 }
@@ -245,7 +248,8 @@ void UiFeature::add_joystick(const Joystick& joystick, const Target& target) {
         paint.box_hi = Vec2(radius);
         region_uv(*ring, paint.uv_lo, paint.uv_hi);
         const FillPolygon quad = whole(paint.box_lo, paint.box_hi);
-        batcher_.add_polygon(UiPlacement::at(joystick.base_position(), target.to_pixels), quad.points, quad.count, paint);
+        batcher_.add_polygon(UiPlacement::at(joystick.base_position(), target.to_pixels), quad.points, quad.count,
+                             paint);
     }
     const float knob = radius * options_.joystick_knob_share;
     UiPaint paint;

@@ -90,8 +90,7 @@ private:
     void collect_canvas(Canvas& canvas, const Target& target);
     void add_image(const Image& image, const Color& tint, const RectFrame& frame, const UiPlacement& placement);
     void add_text(const Text& text, const RectFrame& frame, const UiPlacement& placement, bool caret);
-    void add_glyph_quad(const BakedGlyph& glyph, Vec2 top_left, float unit, const UiPlacement& placement,
-                        Rgba8 color);
+    void add_glyph_quad(const BakedGlyph& glyph, Vec2 top_left, float unit, const UiPlacement& placement, Rgba8 color);
     void add_joystick(const Joystick& joystick, const Target& target);
     const SpriteLook& look_of(const std::string& sprite);
     void upload();

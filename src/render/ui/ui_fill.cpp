@@ -80,8 +80,7 @@ FillPolygon fill_polygon(Vec2 lo, Vec2 hi, FillMethod method, int origin, bool c
         case FillMethod::Vertical:
             return origin == fill_origin::Top ? rect({lo.x, hi.y - size.y * amount}, hi)
                                               : rect(lo, {hi.x, lo.y + size.y * amount});
-        default:
-            break;
+        default: break;
     }
 
     const Sweep s = radial_sweep(lo, hi, method, origin, clockwise);

@@ -50,7 +50,9 @@ UiPartCache::Parts UiPartCache::lookup(const GameObject& object) {
     if (e.generation != object.handle_generation() || e.component_count != object.components().size())
         return scan(object, e);
     const Parts p{e.image.get(), e.text.get(), e.button.get(), e.input.get(), e.joystick.get()};
-    const auto gone = [&](uint8_t bit, const Component* c) { return (e.present & bit) && (!c || c->destroy_pending()); };
+    const auto gone = [&](uint8_t bit, const Component* c) {
+        return (e.present & bit) && (!c || c->destroy_pending());
+    };
     if (gone(kImage, p.image) || gone(kText, p.text) || gone(kButton, p.button) || gone(kInput, p.input) ||
         gone(kJoystick, p.joystick))
         return scan(object, e);

@@ -4,7 +4,8 @@ namespace zg {
 
 namespace {
 Vec2 scaled(float x, float y, Vec2 window_size, Vec2 screen_size) {
-    return {window_size.x > 0 ? x * screen_size.x / window_size.x : x, window_size.y > 0 ? y * screen_size.y / window_size.y : y};
+    return {window_size.x > 0 ? x * screen_size.x / window_size.x : x,
+            window_size.y > 0 ? y * screen_size.y / window_size.y : y};
 }
 }  // namespace
 
@@ -48,8 +49,7 @@ void PointerEvents::handle(const SDL_Event& e, Vec2 window_size, Vec2 screen_siz
             input.queue_release();
             source_ = Source::None;
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

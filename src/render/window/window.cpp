@@ -20,7 +20,9 @@ bool g_window_open = false;
 
 // SDL falls back to its offscreen or dummy driver when there is no display; that is only right
 // when someone asked for it.
-bool displayless(const char* driver) { return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0; }
+bool displayless(const char* driver) {
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
 
 bool asked_for(const char* driver) {
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
@@ -159,9 +161,7 @@ bool Window::pump_events(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT:
-                close_requested_ = true;
-                break;
+            case SDL_QUIT: close_requested_ = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.cancel(engine.input());
@@ -170,12 +170,8 @@ bool Window::pump_events(Engine& engine) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) set_backgrounded(engine, true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) set_backgrounded(engine, false);
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                set_backgrounded(engine, true);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                set_backgrounded(engine, false);
-                break;
+            case SDL_APP_WILLENTERBACKGROUND: set_backgrounded(engine, true); break;
+            case SDL_APP_DIDENTERFOREGROUND: set_backgrounded(engine, false); break;
             default: {
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window_, &ww, &wh);

@@ -26,12 +26,9 @@ TEST(ClipSynth, LengthsAreRoundedToWholeSamples) {
         size_t expected;
     };
     const Case cases[] = {
-        {"tone 0.1 s", tone(440, 0.1f), 4410},
-        {"sweep 0.25 s", sweep(200, 800, 0.25f), 11025},
-        {"noise 1 s", noise(1.0f), 44100},
-        {"silence 1/3 s", silence(1.0f / 3.0f), 14700},
-        {"nothing", tone(440, 0.0f), 0},
-        {"negative", noise(-1.0f), 0},
+        {"tone 0.1 s", tone(440, 0.1f), 4410}, {"sweep 0.25 s", sweep(200, 800, 0.25f), 11025},
+        {"noise 1 s", noise(1.0f), 44100},     {"silence 1/3 s", silence(1.0f / 3.0f), 14700},
+        {"nothing", tone(440, 0.0f), 0},       {"negative", noise(-1.0f), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(c.samples.size(), c.expected) << c.what;
 }

@@ -101,12 +101,12 @@ TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
     j.clear();
 
     engine.destroy(o);
-    engine.destroy(o);  // twice is harmless
-    EXPECT_TRUE(ref_o);  // still there until the frame ends
+    engine.destroy(o);                     // twice is harmless
+    EXPECT_TRUE(ref_o);                    // still there until the frame ends
     EXPECT_EQ(engine.find("o"), nullptr);  // but no longer found
     engine.step(kDt);
-    EXPECT_EQ(j.lines, (Lines{"a.update", "k.update", "a.late", "k.late", "a.disable", "k.disable", "a.destroy",
-                              "k.destroy"}));
+    EXPECT_EQ(j.lines,
+              (Lines{"a.update", "k.update", "a.late", "k.late", "a.disable", "k.disable", "a.destroy", "k.destroy"}));
     EXPECT_FALSE(ref_o);
     EXPECT_FALSE(ref_h);
     EXPECT_FALSE(ref_child);

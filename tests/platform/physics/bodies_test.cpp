@@ -88,13 +88,14 @@ TEST_P(FreeMotion, IntegratesVelocityWithGravityAndFrozenAxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FreeMotion,
-    ::testing::Values(MotionCase{"no_gravity", false, Rigidbody::None, {1, 3, 1}, 180},
-                      // y = 3 - g t^2 / 2, in 60 steps of Euler: 3 - 9.81 * 61 / 120
-                      MotionCase{"gravity", true, Rigidbody::None, {1, 3 - 9.81f * 61 / 120, 1}, 180},
-                      MotionCase{"frozen_y", true, Rigidbody::FreezePositionY, {1, 3, 1}, 180},
-                      MotionCase{"frozen_x_and_rotation", false, Rigidbody::FreezePositionX | Rigidbody::FreezeRotation,
-                                 {0, 3, 1}, 0},
-                      MotionCase{"frozen_all", true, Rigidbody::FreezeAll, {0, 3, 0}, 0}),
+    ::testing::Values(
+        MotionCase{"no_gravity", false, Rigidbody::None, {1, 3, 1}, 180},
+        // y = 3 - g t^2 / 2, in 60 steps of Euler: 3 - 9.81 * 61 / 120
+        MotionCase{"gravity", true, Rigidbody::None, {1, 3 - 9.81f * 61 / 120, 1}, 180},
+        MotionCase{"frozen_y", true, Rigidbody::FreezePositionY, {1, 3, 1}, 180},
+        MotionCase{
+            "frozen_x_and_rotation", false, Rigidbody::FreezePositionX | Rigidbody::FreezeRotation, {0, 3, 1}, 0},
+        MotionCase{"frozen_all", true, Rigidbody::FreezeAll, {0, 3, 0}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, AWallStopsABodyAndTakesItsVelocityIntoTheWall) {
@@ -175,9 +176,9 @@ TEST_F(PhysicsTest, ForcesAndImpulsesScaleWithMass) {
     physics().set_gravity({0, 0, 0});
     auto* body = object("o", {0, 0, 0})->add_component<Rigidbody>();
     body->set_mass(2);
-    body->add_force({4, 0, 0}, Rigidbody::ForceMode::Impulse);          // +2 m/s
-    body->add_force({0, 6, 0}, Rigidbody::ForceMode::VelocityChange);   // +6 m/s
-    body->add_force({0, 0, 120}, Rigidbody::ForceMode::Force);          // 60 m/s^2 for one step
+    body->add_force({4, 0, 0}, Rigidbody::ForceMode::Impulse);         // +2 m/s
+    body->add_force({0, 6, 0}, Rigidbody::ForceMode::VelocityChange);  // +6 m/s
+    body->add_force({0, 0, 120}, Rigidbody::ForceMode::Force);         // 60 m/s^2 for one step
     frames(1);
     EXPECT_NEAR(body->velocity().x, 2.0f, 1e-5f);
     EXPECT_NEAR(body->velocity().y, 6.0f, 1e-5f);
@@ -206,9 +207,9 @@ TEST_F(PhysicsTest, AdvanceRunsWholeFixedStepsAndCapsALongFrame) {
         uint64_t steps_after;
     };
     const Frame script[] = {
-        {1.0 / 60, 1}, {1.0 / 30, 3},                  // a double frame runs two steps
-        {1.0 / 120, 3}, {1.0 / 120, 4},                // half frames run one every other frame
-        {1.0, 9},                                       // a stall runs the cap (5) and drops the rest
+        {1.0 / 60, 1},  {1.0 / 30, 3},   // a double frame runs two steps
+        {1.0 / 120, 3}, {1.0 / 120, 4},  // half frames run one every other frame
+        {1.0, 9},                        // a stall runs the cap (5) and drops the rest
         {1.0 / 60, 10},
     };
     for (const Frame& f : script) {

@@ -64,15 +64,15 @@ constexpr uint32_t kDefault = PhysicsWorld::kDefaultRaycastLayers;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RayMasks,
-    ::testing::Values(RayCase{"everything", kAll, true, INFINITY, "mist", 1.5f, {"mist", "crate", "post", "ball"}},
-                      RayCase{"default_mask_skips_ignore_raycast", kDefault, true, INFINITY, "mist", 1.5f,
-                              {"mist", "crate", "post"}},
-                      RayCase{"no_triggers", kAll, false, INFINITY, "crate", 3.5f, {"crate", "post", "ball"}},
-                      RayCase{"no_layer_8", kNot8, true, INFINITY, "mist", 1.5f, {"mist", "post", "ball"}},
-                      RayCase{"no_layer_8_no_triggers", kNot8 & kDefault, false, INFINITY, "post", 5.5f, {"post"}},
-                      RayCase{"short", kAll, false, 3.4f, "", 0, {}},
-                      RayCase{"just_long_enough", kAll, false, 3.5f, "crate", 3.5f, {"crate"}},
-                      RayCase{"only_layer_8", layers::bit(8), true, INFINITY, "crate", 3.5f, {"crate"}}),
+    ::testing::Values(
+        RayCase{"everything", kAll, true, INFINITY, "mist", 1.5f, {"mist", "crate", "post", "ball"}},
+        RayCase{"default_mask_skips_ignore_raycast", kDefault, true, INFINITY, "mist", 1.5f, {"mist", "crate", "post"}},
+        RayCase{"no_triggers", kAll, false, INFINITY, "crate", 3.5f, {"crate", "post", "ball"}},
+        RayCase{"no_layer_8", kNot8, true, INFINITY, "mist", 1.5f, {"mist", "post", "ball"}},
+        RayCase{"no_layer_8_no_triggers", kNot8& kDefault, false, INFINITY, "post", 5.5f, {"post"}},
+        RayCase{"short", kAll, false, 3.4f, "", 0, {}},
+        RayCase{"just_long_enough", kAll, false, 3.5f, "crate", 3.5f, {"crate"}},
+        RayCase{"only_layer_8", layers::bit(8), true, INFINITY, "crate", 3.5f, {"crate"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RayScene, ARayStartingInsideAColliderPassesOutOfIt) {

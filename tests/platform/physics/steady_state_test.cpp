@@ -57,8 +57,8 @@ TEST(SteadyState, StepsAllocateNothingOnceWarm) {
         auto move = [&](int k) {
             for (size_t i = 0; i < movers.size(); ++i) {
                 float t = k / 60.0f + 0.37f * static_cast<float>(i);
-                movers[i]->set_local_position({(i % 20) * 1.1f + 1.5f * std::sin(t), 0,
-                                               (i / 20) * 1.1f + 1.5f * std::cos(1.3f * t)});
+                movers[i]->set_local_position(
+                    {(i % 20) * 1.1f + 1.5f * std::sin(t), 0, (i / 20) * 1.1f + 1.5f * std::cos(1.3f * t)});
             }
         };
         std::vector<RaycastHit> hits;

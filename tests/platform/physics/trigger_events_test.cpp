@@ -74,7 +74,7 @@ TEST_F(PhysicsTest, EventsReachTheColliderObjectAndTheBodyObjectOnBothSides) {
     GameObject* feet = object("feet", {0, 0, 0}, player);
     feet->add_component<SphereCollider>(0.5f)->set_trigger(true);
     record(feet);
-    record(feet)->set_enabled(false);  // a disabled component hears nothing
+    record(feet)->set_enabled(false);          // a disabled component hears nothing
     record(object("hat", {0, 1, 0}, player));  // no collider of its own: hears nothing
     frames(1);
     EXPECT_TRUE(journal.lines.empty());
@@ -308,7 +308,8 @@ TEST_F(PhysicsTest, ACoinDestroyingItselfInItsHookStillCountsForThePlayer) {
     EXPECT_FALSE(coin_ref);
     journal.clear();
     frames(2);
-    EXPECT_EQ(journal.lines, (Lines{"coin2:stay:player", "player:stay:coin2", "coin2:stay:player", "player:stay:coin2"}));
+    EXPECT_EQ(journal.lines,
+              (Lines{"coin2:stay:player", "player:stay:coin2", "coin2:stay:player", "player:stay:coin2"}));
 }
 
 struct RemovalCase {
@@ -363,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, HookRemovals,
                          ::testing::Values(RemovalCase{"destroy_other", Remover::Mode::DestroyOther, 1, true},
                                            // an inactive object's components hear nothing more
                                            RemovalCase{"deactivate_other", Remover::Mode::DeactivateOther, 0, true},
-                                           RemovalCase{"disable_own_collider", Remover::Mode::DisableOwnCollider, 1, false}),
+                                           RemovalCase{"disable_own_collider", Remover::Mode::DisableOwnCollider, 1,
+                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,7 +49,8 @@ protected:
         for (float fx : {-0.9f, -0.3f, 0.0f, 0.5f, 0.95f})
             for (float fy : {-0.8f, 0.0f, 0.7f})
                 for (float depth : {1.0f, 12.5f, 140.0f}) {
-                    const Vec3 s{(fx + 1) * 0.5f * float(engine.screen_width()), (1 - fy) * 0.5f * float(engine.screen_height()), depth};
+                    const Vec3 s{(fx + 1) * 0.5f * float(engine.screen_width()),
+                                 (1 - fy) * 0.5f * float(engine.screen_height()), depth};
                     out.push_back(cam->screen_to_world_point(s));
                 }
         return out;
@@ -62,7 +63,8 @@ TEST_P(CameraPose, ScreenAndWorldPointsRoundTrip) {
     for (const Vec3& world : points_in_view()) {
         const Vec3 s = cam->world_to_screen_point(world);
         const Vec3 back = cam->screen_to_world_point(s);
-        EXPECT_NEAR(glm::distance(world, back), 0.0f, 1e-3f * (1 + s.z)) << "screen " << s.x << "," << s.y << "," << s.z;
+        EXPECT_NEAR(glm::distance(world, back), 0.0f, 1e-3f * (1 + s.z))
+            << "screen " << s.x << "," << s.y << "," << s.z;
     }
 }
 
@@ -100,13 +102,12 @@ TEST_P(CameraPose, EveryRayPassesThroughItsPixel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Poses, CameraPose, ::testing::ValuesIn(kPoses),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Poses, CameraPose, ::testing::ValuesIn(kPoses), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
 
 // The world's axes on the screen: +X right, +Y up (screen y grows downwards), +Z away.
 TEST(CameraAxes, WorldAxesLandWhereThePlayerExpects) {

@@ -85,8 +85,7 @@ TEST_F(CharacterModelTest, CrossFadeBlendsFromThePreviousPose) {
     EXPECT_EQ(s.current.action, CharacterAction::Die);
     EXPECT_EQ(s.previous.action, CharacterAction::Idle);
     EXPECT_NEAR(s.weight, 0.5f, 1e-4f);
-    const CharacterPose die_alone =
-        evaluate_pose(s.current, resolved_attack_style(m->look), two_handed(m->look.item));
+    const CharacterPose die_alone = evaluate_pose(s.current, resolved_attack_style(m->look), two_handed(m->look.item));
     const CharacterPose blended = m->pose();
     // Arms go up as a figure dies; half way through the fade they are half way there.
     EXPECT_GT(blended.arm_forward[0], idle.arm_forward[0] + 1);
@@ -115,9 +114,11 @@ TEST(CharacterPalette, EnemiesTakeTheirOwnColoursAndAlliesKeepTheLook) {
 Vec3 origin_of(const Mat4& m) { return Vec3(m[3]); }
 Vec3 point_of(const Mat4& m, const Vec3& local) { return Vec3(m * Vec4(local, 1)); }
 
-CharacterRig rig_at(const CharacterLook& look, CharacterAction action, float time, float length = 0, bool loop = false) {
+CharacterRig rig_at(const CharacterLook& look, CharacterAction action, float time, float length = 0,
+                    bool loop = false) {
     CharacterRig r;
-    build_character_rig(look, evaluate_pose({action, time, length, loop}, resolved_attack_style(look), two_handed(look.item)), r);
+    build_character_rig(
+        look, evaluate_pose({action, time, length, loop}, resolved_attack_style(look), two_handed(look.item)), r);
     return r;
 }
 
@@ -155,7 +156,8 @@ TEST(CharacterRig, EveryActionPosesTheFigureDifferentlyFromIdle) {
         const auto action = static_cast<CharacterAction>(i);
         const CharacterRig r = rig_at(look, action, 0.2f, 0.5f, action_cycles(action));
         float moved = 0;
-        const Mat4* a[] = {&idle.torso, &idle.head, &idle.arm[0], &idle.arm[1], &idle.leg[0], &idle.leg[1], &idle.hand[1]};
+        const Mat4* a[] = {&idle.torso,  &idle.head,   &idle.arm[0], &idle.arm[1],
+                           &idle.leg[0], &idle.leg[1], &idle.hand[1]};
         const Mat4* b[] = {&r.torso, &r.head, &r.arm[0], &r.arm[1], &r.leg[0], &r.leg[1], &r.hand[1]};
         for (size_t k = 0; k < std::size(a); ++k)
             moved = std::max(moved, glm::distance(point_of(*a[k], {0, -1, 0}), point_of(*b[k], {0, -1, 0})));

@@ -53,7 +53,8 @@ TEST_P(Primitive, HasItsDocumentedExtent) {
             EXPECT_GE(hi[a] - lo[a], 0.85f * (want_hi - want_lo) - 1e-5f) << "axis " << a;
         }
     }
-    for (const auto& v : m.vertices()) EXPECT_LE(glm::distance(v.position, m.bounds_center()), m.bounds_radius() + 1e-5f);
+    for (const auto& v : m.vertices())
+        EXPECT_LE(glm::distance(v.position, m.bounds_center()), m.bounds_radius() + 1e-5f);
 }
 
 TEST_P(Primitive, EveryTriangleFacesOut) {
@@ -75,7 +76,8 @@ TEST_P(Primitive, EveryTriangleFacesOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Primitive, ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::Range(0, kPrimitiveDetailLevels)),
+INSTANTIATE_TEST_SUITE_P(Shapes, Primitive,
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::Range(0, kPrimitiveDetailLevels)),
                          [](const auto& info) {
                              return std::string(primitive_name(std::get<0>(info.param).shape)) + "_detail" +
                                     std::to_string(std::get<1>(info.param));
@@ -87,11 +89,14 @@ TEST(PrimitiveMesh, IsBuiltOnceAndShared) {
 }
 
 TEST(PrimitiveMesh, CoarserLevelsHaveFewerTriangles) {
-    for (PrimitiveShape s : {PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Capsule, PrimitiveShape::Cone})
+    for (PrimitiveShape s :
+         {PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Capsule, PrimitiveShape::Cone})
         for (int detail = 1; detail < kPrimitiveDetailLevels; ++detail)
-            EXPECT_LT(primitive_mesh(s, detail)->indices().size(), primitive_mesh(s, detail - 1)->indices().size()) << primitive_name(s);
+            EXPECT_LT(primitive_mesh(s, detail)->indices().size(), primitive_mesh(s, detail - 1)->indices().size())
+                << primitive_name(s);
     EXPECT_EQ(primitive_mesh(PrimitiveShape::Box, 2), primitive_mesh(PrimitiveShape::Box, 0));
-    EXPECT_EQ(primitive_mesh(PrimitiveShape::Sphere, 99), primitive_mesh(PrimitiveShape::Sphere, kPrimitiveDetailLevels - 1));
+    EXPECT_EQ(primitive_mesh(PrimitiveShape::Sphere, 99),
+              primitive_mesh(PrimitiveShape::Sphere, kPrimitiveDetailLevels - 1));
 }
 
 }  // namespace

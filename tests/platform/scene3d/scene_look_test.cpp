@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
-#include "platform/scene_manager.h"
 #include "platform/scene3d/light.h"
 #include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/outline.h"
 #include "platform/scene3d/render_settings.h"
+#include "platform/scene_manager.h"
 
 using namespace zg;
 
@@ -75,8 +75,9 @@ TEST(MeshRendererShape, CustomMeshAndBackToThePrimitive) {
     Engine engine;
     auto* r = engine.create("r")->add_component<MeshRenderer>(PrimitiveShape::Cone);
     EXPECT_EQ(r->mesh(), primitive_mesh(PrimitiveShape::Cone));
-    auto custom = std::make_shared<const Mesh>(std::vector<MeshVertex>{{{0, 0, 0}, {0, 0, -1}, {}}, {{1, 0, 0}, {0, 0, -1}, {}}, {{0, 1, 0}, {0, 0, -1}, {}}},
-                                               std::vector<uint16_t>{0, 1, 2});
+    auto custom = std::make_shared<const Mesh>(
+        std::vector<MeshVertex>{{{0, 0, 0}, {0, 0, -1}, {}}, {{1, 0, 0}, {0, 0, -1}, {}}, {{0, 1, 0}, {0, 0, -1}, {}}},
+        std::vector<uint16_t>{0, 1, 2});
     r->set_mesh(custom);
     EXPECT_EQ(r->mesh(), custom);
     r->set_mesh(nullptr);

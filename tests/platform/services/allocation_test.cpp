@@ -1,5 +1,4 @@
 // The services pump every frame of every run: once settled they allocate nothing.
-#include "support/allocation_counter.h"
 #include "platform/audio/audio_player.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_synth.h"
@@ -9,7 +8,7 @@
 #include "platform/services/notification_service.h"
 #include "platform/services/rewarded_ads_network.h"
 #include "service_fixture.h"
-
+#include "support/allocation_counter.h"
 
 using namespace zg;
 
@@ -25,7 +24,8 @@ TEST_F(SettledServices, FramesAndOneShotSoundsAllocateNothing) {
     NotificationService& n = engine.notifications();
     n.register_channel({"daily", "Daily", ""});
     n.schedule({1, "t", "x", "", "", "daily", engine.device().clock().now() + kSecondsPerDay, std::nullopt});
-    const AudioClip& tick = engine.audio().add_clip(synth::make_clip("a_clip_with_a_long_name", synth::tone(900, 0.01f)));
+    const AudioClip& tick = engine.audio().add_clip(
+        synth::make_clip("a_clip_with_a_long_name", synth::tone(900, 0.01f)));
     AudioPlayer* player = engine.create("speaker")->add_component<AudioPlayer>();
     // Enough sounds to fill the headless backend's history once.
     for (int i = 0; i < 300; ++i) {

@@ -10,8 +10,8 @@
 #include "platform/services/device_services.h"
 #include "platform/services/local_analytics_client.h"
 #include "platform/services/local_date_time.h"
-#include "service_fixture.h"
 #include "platform/store/store_fixture.h"
+#include "service_fixture.h"
 
 using namespace zg;
 using zg::testing::Lines;
@@ -71,9 +71,9 @@ TEST_F(AnalyticsTest, TheMemoryLogKeepsTheLatestEvents) {
 
 TEST_F(AnalyticsTest, NamesARealServiceWouldDropAreWarnedAboutButKept) {
     std::vector<std::string> warnings;
-    set_log_sink([](LogLevel, std::string_view text, void* user) {
-        static_cast<std::vector<std::string>*>(user)->emplace_back(text);
-    }, &warnings);
+    set_log_sink([](LogLevel, std::string_view text,
+                    void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(text); },
+                 &warnings);
     analytics().log_event("good_name", "param_1", "ok");
     EXPECT_TRUE(warnings.empty());
     const char* bad[] = {"1st", "has space", "dash-ed", "", "x23456789012345678901234567890123456789012"};
@@ -88,7 +88,8 @@ TEST_F(AnalyticsTest, TheFileLogIsReadableAndBounded) {
     zg::testing::TempFolder dir;
     const std::string path = dir.file("analytics.jsonl");
     constexpr long kLimit = 2000;
-    engine.set_analytics(std::make_unique<LocalAnalyticsClient>(engine, std::make_unique<AnalyticsFileLog>(path, kLimit)));
+    engine.set_analytics(
+        std::make_unique<LocalAnalyticsClient>(engine, std::make_unique<AnalyticsFileLog>(path, kLimit)));
     analytics().log_event("shop_open", "from", "menu \"main\"");
     const std::vector<std::string> first = lines_of(path);
     ASSERT_EQ(first.size(), 1u);

@@ -91,8 +91,9 @@ TEST_F(DeviceTest, TheAppAndThePhone) {
 TEST_F(DeviceTest, OnlyStoreAddressesAreOpened) {
     const char* accepted[] = {"https://play.example.com/store/apps/details?id=com.zorblin.gobbet",
                               "market://details?id=com.zorblin.gobbet", "http://example.com"};
-    const char* refused[] = {"", "rm -rf /", "file:///etc/passwd", "https://a b", "https://x;$(reboot)\n",
-                             "javascript:alert(1)", "https://"};
+    const char* refused[] = {
+        "",        "rm -rf /", "file:///etc/passwd", "https://a b", "https://x;$(reboot)\n", "javascript:alert(1)",
+        "https://"};
     for (const char* url : accepted) EXPECT_TRUE(device().open_store_page(url)) << url;
     for (const char* url : refused) EXPECT_FALSE(device().open_store_page(url)) << url;
     ASSERT_EQ(device().store_pages_opened().size(), std::size(accepted));

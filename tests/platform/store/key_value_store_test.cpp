@@ -99,7 +99,11 @@ TEST_P(KeyValueStoreTest, DeleteHasAndKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
-                         ::testing::Values(StoreKind{"Memory", [](const TempFolder&) { return std::unique_ptr<KeyValueStore>(std::make_unique<MemoryStore>()); }},
+                         ::testing::Values(StoreKind{"Memory",
+                                                     [](const TempFolder&) {
+                                                         return std::unique_ptr<KeyValueStore>(
+                                                             std::make_unique<MemoryStore>());
+                                                     }},
                                            StoreKind{"Sqlite", open_sqlite}),
                          [](const auto& info) { return std::string(info.param.name); });
 

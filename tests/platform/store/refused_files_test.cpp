@@ -1,6 +1,7 @@
 // Files the store must refuse, reporting the file and the problem, and leave byte-for-byte as
 // they were.
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,11 +55,15 @@ const BadFile kBadFiles[] = {
     {"SqliteHeaderThenGarbage",
      [](const std::string& p) { write_bytes(p, std::string("SQLite format 3", 16) + garbage()); }, "cannot"},
     {"ForeignDatabase",
-     [](const std::string& p) { run_sql(p, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"); },
+     [](const std::string& p) {
+         run_sql(p, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+     },
      "another program"},
     {"ForeignWalDatabase",
      [](const std::string& p) {
-         run_sql(p, "PRAGMA journal_mode=WAL; CREATE TABLE settings(k TEXT, v TEXT); INSERT INTO settings VALUES('x','y');");
+         run_sql(
+             p,
+             "PRAGMA journal_mode=WAL; CREATE TABLE settings(k TEXT, v TEXT); INSERT INTO settings VALUES('x','y');");
      },
      "another program"},
     {"ForeignDatabaseWithAnUncheckpointedLog",

@@ -1,5 +1,6 @@
 // The SQLite file store: what survives closing, a second connection and a killed process.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -31,7 +32,8 @@ std::string journal_mode(const std::string& path) {
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr);
-    std::string mode = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
+    std::string mode = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                                                        : "";
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return mode;

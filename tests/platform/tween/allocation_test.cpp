@@ -1,13 +1,12 @@
 // The tween phase allocates nothing once the pool has grown: tweens starting (paths included),
 // looping, completing, being killed and going back to the pool.
-#include "support/allocation_counter.h"
 #include "platform/tween/tween_manager.h"
+#include "support/allocation_counter.h"
 #include "tween_fixture.h"
 
-
 using namespace zg;
-using zg::testing::TweenTest;
 using zg::testing::kDt;
+using zg::testing::TweenTest;
 
 namespace {
 
@@ -20,9 +19,14 @@ TEST_F(TweenTest, TheTweenPhaseAllocatesNothing) {
         tweens().move(*o, {1, 2, 3}, 0.5f).set_delay(0.2f).on_complete([&completes] { ++completes; });
         tweens().path(*o, {{1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, 0.4f, PathType::CatmullRom).set_delay(0.3f);
         tweens().rotate(*o, {0, 90, 0}, 0.3f).set_loops(3, LoopType::Yoyo);
-        tweens().value<double>(nullptr, [&d] { return d; }, [&d](const double& v) { d = v; }, 5.0, 0.25f)
+        tweens()
+            .value<double>(
+                nullptr, [&d] { return d; }, [&d](const double& v) { d = v; }, 5.0, 0.25f)
             .set_loops(-1, LoopType::Incremental);
-        tweens().value<int64_t>(o, [&n] { return n; }, [&n](const int64_t& v) { n = v; }, 1000, 2000.0f).set_speed_based();
+        tweens()
+            .value<int64_t>(
+                o, [&n] { return n; }, [&n](const int64_t& v) { n = v; }, 1000, 2000.0f)
+            .set_speed_based();
         tweens().delayed_call(0.5f, [&completes] { ++completes; });
     }
     const TweenHandle killed = tweens().scale(*o, 2.0f, 1.0f).handle();

@@ -94,7 +94,8 @@ TEST(Ease, OutBackOvershootsByAboutATenthThenSettles) {
 
 TEST(Ease, BounceStaysInRangeAndTouchesTheEndOnEveryBounce) {
     // Out-bounce reaches 1 at the end of each arc (1/2.75, 2/2.75, 2.5/2.75) and falls back.
-    for (double touch : {1 / 2.75, 2 / 2.75, 2.5 / 2.75}) EXPECT_NEAR(evaluate_ease(Ease::OutBounce, touch), 1.0, 1e-12);
+    for (double touch : {1 / 2.75, 2 / 2.75, 2.5 / 2.75})
+        EXPECT_NEAR(evaluate_ease(Ease::OutBounce, touch), 1.0, 1e-12);
     EXPECT_LT(evaluate_ease(Ease::OutBounce, 1.5 / 2.75), 0.76);
     int turns = 0;
     double previous = 0;

@@ -19,7 +19,9 @@ void expect_near(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) {
 }
 
 // Angle in degrees between the object's world rotation and the given Euler angles.
-float off_by(const GameObject& o, const Vec3& euler) { return math::angle(o.transform().rotation(), math::euler(euler)); }
+float off_by(const GameObject& o, const Vec3& euler) {
+    return math::angle(o.transform().rotation(), math::euler(euler));
+}
 
 TEST_F(TweenTest, MoveIsInTheWorldAndLocalMoveIsUnderTheParent) {
     GameObject* parent = engine.create("parent");
@@ -134,7 +136,8 @@ TEST(TweenPath, LinearAndCurvedPathsPassThroughEveryWaypoint) {
         path.assign({0, 0, 0}, waypoints, false, type);
         ASSERT_EQ(path.point_count(), 5u);
         EXPECT_EQ(path.position_at(0), Vec3(0, 0, 0));
-        for (size_t i = 0; i < waypoints.size(); ++i) expect_near(path.position_at(path.distance_to_point(i + 1)), waypoints[i]);
+        for (size_t i = 0; i < waypoints.size(); ++i)
+            expect_near(path.position_at(path.distance_to_point(i + 1)), waypoints[i]);
         EXPECT_EQ(path.position_at(path.length() + 1), waypoints.back());
     }
 }
@@ -207,12 +210,21 @@ TEST_F(TweenTest, ValuesOfEveryType) {
     Vec4 v4{1, 1, 1, 1};
     Color c = Color::white();
     int32_t coins = 0;
-    tweens().value<double>(nullptr, [&] { return d; }, [&](const double& x) { d = x; }, 3.0, 0.5f).set_ease(Ease::Linear);
-    tweens().value<Vec2>(nullptr, [&] { return v2; }, [&](const Vec2& x) { v2 = x; }, Vec2(4, -4), 0.5f);
-    tweens().value(nullptr, [&] { return v4; }, [&](const Vec4& x) { v4 = x; }, Vec4(0), 0.5f);
-    tweens().value<Color>(nullptr, [&] { return c; }, [&](const Color& x) { c = x; }, Color::clear(), 1.0f)
+    tweens()
+        .value<double>(
+            nullptr, [&] { return d; }, [&](const double& x) { d = x; }, 3.0, 0.5f)
         .set_ease(Ease::Linear);
-    tweens().value<int32_t>(nullptr, [&] { return coins; }, [&](const int32_t& x) { coins = x; }, 250, 1.0f)
+    tweens().value<Vec2>(
+        nullptr, [&] { return v2; }, [&](const Vec2& x) { v2 = x; }, Vec2(4, -4), 0.5f);
+    tweens().value(
+        nullptr, [&] { return v4; }, [&](const Vec4& x) { v4 = x; }, Vec4(0), 0.5f);
+    tweens()
+        .value<Color>(
+            nullptr, [&] { return c; }, [&](const Color& x) { c = x; }, Color::clear(), 1.0f)
+        .set_ease(Ease::Linear);
+    tweens()
+        .value<int32_t>(
+            nullptr, [&] { return coins; }, [&](const int32_t& x) { coins = x; }, 250, 1.0f)
         .set_ease(Ease::Linear);
     frames(15);
     EXPECT_NEAR(d, 2.0, 1e-5);
@@ -248,12 +260,13 @@ TEST_F(TweenTest, Int64CountsAreExactAtTheEndsOverTheWholeRange) {
         int64_t n = c.from;
         std::vector<int64_t> seen;
         tweens()
-            .value<int64_t>(nullptr, [&] { return n; },
-                            [&](const int64_t& v) {
-                                n = v;
-                                seen.push_back(v);
-                            },
-                            c.to, 1.0f)
+            .value<int64_t>(
+                nullptr, [&] { return n; },
+                [&](const int64_t& v) {
+                    n = v;
+                    seen.push_back(v);
+                },
+                c.to, 1.0f)
             .set_ease(c.ease);
         frames(60);
         EXPECT_EQ(n, c.to);
@@ -267,14 +280,18 @@ TEST_F(TweenTest, Int64CountsAreExactAtTheEndsOverTheWholeRange) {
         }
         if (c.ease == Ease::Linear) {
             const long double mid = (static_cast<long double>(c.from) + c.to) / 2;
-            EXPECT_NEAR(static_cast<long double>(seen[29]), mid, std::fabs(static_cast<long double>(c.to) - c.from) / 60 + 1);
+            EXPECT_NEAR(static_cast<long double>(seen[29]), mid,
+                        std::fabs(static_cast<long double>(c.to) - c.from) / 60 + 1);
         }
     }
 }
 
 TEST_F(TweenTest, Int64RelativeCountSaturates) {
     int64_t n = std::numeric_limits<int64_t>::max() - 3;
-    tweens().value<int64_t>(nullptr, [&] { return n; }, [&](const int64_t& v) { n = v; }, 100, 0.5f).set_relative();
+    tweens()
+        .value<int64_t>(
+            nullptr, [&] { return n; }, [&](const int64_t& v) { n = v; }, 100, 0.5f)
+        .set_relative();
     frames(30);
     EXPECT_EQ(n, std::numeric_limits<int64_t>::max());
 }
@@ -283,12 +300,13 @@ TEST_F(TweenTest, SmallCountsStepThroughEveryInteger) {
     int64_t n = -5;
     std::vector<int64_t> seen;
     tweens()
-        .value<int64_t>(nullptr, [&] { return n; },
-                        [&](const int64_t& v) {
-                            n = v;
-                            if (seen.empty() || seen.back() != v) seen.push_back(v);
-                        },
-                        5, 1.0f)
+        .value<int64_t>(
+            nullptr, [&] { return n; },
+            [&](const int64_t& v) {
+                n = v;
+                if (seen.empty() || seen.back() != v) seen.push_back(v);
+            },
+            5, 1.0f)
         .set_ease(Ease::Linear);
     frames(60);
     const std::vector<int64_t> expected = {-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};

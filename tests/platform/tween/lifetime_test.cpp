@@ -18,12 +18,13 @@ public:
     float level = 0;
     int sets = 0;
     Tween& fill(float to, float duration) {
-        return engine().tweens().value<float>(this, [this] { return level; },
-                                              [this](const float& v) {
-                                                  level = v;
-                                                  ++sets;
-                                              },
-                                              to, duration);
+        return engine().tweens().value<float>(
+            this, [this] { return level; },
+            [this](const float& v) {
+                level = v;
+                ++sets;
+            },
+            to, duration);
     }
 };
 
@@ -54,7 +55,10 @@ TEST_F(TweenTest, KillByTargetWithCompletionJumpsToTheEndAndCompletesOnce) {
     tweens().move(*o, {4, 0, 0}, 1.0f).on_complete([&] { calls.push_back("move"); });
     tweens().scale(*o, 3.0f, 1.0f).set_loops(3, LoopType::Yoyo).on_complete([&] { calls.push_back("scale"); });
     // Still in its delay: it starts (from where the object is) and ends at once.
-    tweens().local_move_z(*o, 2.0f, 1.0f).set_delay(5.0f).on_start([&] { calls.push_back("start z"); })
+    tweens()
+        .local_move_z(*o, 2.0f, 1.0f)
+        .set_delay(5.0f)
+        .on_start([&] { calls.push_back("start z"); })
         .on_complete([&] { calls.push_back("z"); });
     frames(20);
     EXPECT_EQ(tweens().kill(o, true), 3);
@@ -85,8 +89,8 @@ TEST_F(TweenTest, ATweenEndsSilentlyWithItsTarget) {
     GameObject* o = engine.create("o");
     Gauge* g = engine.create("gauge")->add_component<Gauge>();
     int calls = 0;
-    const TweenHandle move = tweens().move(*o, {9, 9, 9}, 1.0f).on_update([&] { ++calls; })
-        .on_complete([&] { ++calls; }).handle();
+    const TweenHandle move =
+        tweens().move(*o, {9, 9, 9}, 1.0f).on_update([&] { ++calls; }).on_complete([&] { ++calls; }).handle();
     const TweenHandle fill = g->fill(1.0f, 1.0f).on_complete([&] { ++calls; }).handle();
     // A delayed call given a target dies with it too.
     tweens().delayed_call(0.5f, [&] { ++calls; }).set_target(g);
@@ -239,11 +243,12 @@ TEST_F(TweenTest, SteadyCreationReusesThePool) {
 
 TEST_F(TweenTest, AThrowingCallbackEndsItsTweenAndIsLogged) {
     std::vector<std::string> lines;
-    set_log_sink([](LogLevel, std::string_view text, void* user) {
-        static_cast<std::vector<std::string>*>(user)->emplace_back(text);
-    }, &lines);
+    set_log_sink([](LogLevel, std::string_view text,
+                    void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(text); },
+                 &lines);
     int after = 0;
-    const TweenHandle bad = tweens().delayed_call(0.0f, [] {}).on_update([] { throw std::runtime_error("boom"); }).handle();
+    const TweenHandle bad =
+        tweens().delayed_call(0.0f, [] {}).on_update([] { throw std::runtime_error("boom"); }).handle();
     tweens().delayed_call(0.0f, [&] { ++after; });
     frames(1);
     set_log_sink(nullptr, nullptr);

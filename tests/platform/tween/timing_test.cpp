@@ -16,12 +16,13 @@ struct Dial {
     float value = 0;
     std::vector<float> written;
     Tween& tween(TweenManager& m, float to, float duration) {
-        return m.value<float>(nullptr, [this] { return value; },
-                              [this](const float& v) {
-                                  value = v;
-                                  written.push_back(v);
-                              },
-                              to, duration);
+        return m.value<float>(
+            nullptr, [this] { return value; },
+            [this](const float& v) {
+                value = v;
+                written.push_back(v);
+            },
+            to, duration);
     }
 };
 
@@ -38,10 +39,9 @@ TEST_P(EndFrames, CompletesOnTheExactFrame) {
     Dial dial;
     int completed_at = 0, starts = 0;
     const uint64_t made = frame();
-    dial.tween(tweens(), 10.0f, c.duration)
-        .set_delay(c.delay)
-        .on_start([&] { ++starts; })
-        .on_complete([&] { completed_at = static_cast<int>(frame() - made); });
+    dial.tween(tweens(), 10.0f, c.duration).set_delay(c.delay).on_start([&] { ++starts; }).on_complete([&] {
+        completed_at = static_cast<int>(frame() - made);
+    });
     frames(c.end_frame - 1);
     EXPECT_EQ(completed_at, 0);
     EXPECT_NE(dial.value, 10.0f);
@@ -54,9 +54,8 @@ TEST_P(EndFrames, CompletesOnTheExactFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tween, EndFrames,
-                         ::testing::Values(EndCase{1.0f, 0.0f, 60}, EndCase{0.5f, 0.0f, 30},
-                                           EndCase{1.0f, 0.5f, 90}, EndCase{0.25f, 1.0f, 75},
-                                           EndCase{2.0f, 0.0f, 120}, EndCase{0.0f, 0.0f, 1},
+                         ::testing::Values(EndCase{1.0f, 0.0f, 60}, EndCase{0.5f, 0.0f, 30}, EndCase{1.0f, 0.5f, 90},
+                                           EndCase{0.25f, 1.0f, 75}, EndCase{2.0f, 0.0f, 120}, EndCase{0.0f, 0.0f, 1},
                                            EndCase{0.0f, 0.5f, 30}));
 
 TEST_F(TweenTest, ValueStaysUntilTheDelayEndsAndStartsFromWhereItIsThen) {
@@ -110,7 +109,8 @@ TEST_F(TweenTest, RealtimeTweensIgnoreTheTimeScale) {
     game.tween(tweens(), 1.0f, 1.0f);
     real.tween(tweens(), 1.0f, 1.0f).set_realtime();
     int real_call = 0, game_call = 0;
-    tweens().delayed_call(0.5f, [&] { ++real_call; }, true);
+    tweens().delayed_call(
+        0.5f, [&] { ++real_call; }, true);
     tweens().delayed_call(0.5f, [&] { ++game_call; });
     engine.set_time_scale(0.0f);
     frames(60);

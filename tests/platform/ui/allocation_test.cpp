@@ -1,9 +1,8 @@
 // The UI phase of a frame allocates nothing once its lists have grown: hit tests, hover changes,
 // drags, presses, releases and clicks with listeners.
-#include "support/allocation_counter.h"
 #include "platform/input.h"
+#include "support/allocation_counter.h"
 #include "ui_fixture.h"
-
 
 using namespace zg;
 using zg::testing::UiTest;

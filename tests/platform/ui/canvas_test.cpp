@@ -21,10 +21,10 @@ const ScaleCase kScaleCases[] = {
     {1080, 1920, 1.0f, 1.0f},
     {540, 960, 0.5f, 0.5f},
     {1440, 2560, 0.0f, 4.0f / 3.0f},
-    {1080, 2340, 0.0f, 1.0f},                            // tall phone, width fitted
-    {1080, 2340, 1.0f, 2340.0f / 1920.0f},               // tall phone, height fitted
-    {1080, 2340, 0.5f, std::sqrt(2340.0f / 1920.0f)},    // half way in log space
-    {1536, 2048, 0.0f, 1536.0f / 1080.0f},               // tablet
+    {1080, 2340, 0.0f, 1.0f},                          // tall phone, width fitted
+    {1080, 2340, 1.0f, 2340.0f / 1920.0f},             // tall phone, height fitted
+    {1080, 2340, 0.5f, std::sqrt(2340.0f / 1920.0f)},  // half way in log space
+    {1536, 2048, 0.0f, 1536.0f / 1080.0f},             // tablet
     {1536, 2048, 1.0f, 2048.0f / 1920.0f},
     {1536, 2048, 0.25f, std::pow(1536.0f / 1080.0f, 0.75f) * std::pow(2048.0f / 1920.0f, 0.25f)},
 };
@@ -56,7 +56,7 @@ TEST_F(UiTest, AutomationCoordinatesAreThoseOfTheBottomCanvas) {
     engine.set_screen_size(540, 1170);
     canvas->set_match_width_or_height(0.0f);  // 0.5 px per unit, 1080 x 2340 units
     Canvas* popup = make_canvas(engine, "Popups", 10);
-    popup->set_match_width_or_height(1.0f);   // 1170 / 1920 px per unit
+    popup->set_match_width_or_height(1.0f);  // 1170 / 1920 px per unit
     EXPECT_EQ(ui().primary_canvas(), canvas);
     EXPECT_NEAR(ui().canvas_size().x, 1080.0f, 1e-3f);
     EXPECT_NEAR(ui().canvas_size().y, 2340.0f, 1e-2f);
@@ -82,7 +82,7 @@ TEST_F(UiTest, CanvasesDrawBySortOrderThenHierarchy) {
     Canvas* tie = make_canvas(engine, "Tie", 0);  // same order as "Canvas", later in the scene
     GameObject* holder = engine.create("Holder");
     Canvas* nested_root = make_canvas(engine, "UnderHolder", 5, holder);  // a screen of its own
-    make_canvas(engine, "Inner", 100, &top->game_object());                // part of "Top"
+    make_canvas(engine, "Inner", 100, &top->game_object());               // part of "Top"
     Canvas* hidden = make_canvas(engine, "Hidden", 50);
     hidden->game_object().set_active(false);
 

@@ -49,7 +49,7 @@ TEST_F(HitTest, OnlyActiveEnabledRaycastTargetsAreHit) {
     Image* d = place(screen, "UnderInactive", {0, 0, 500, 500});
     d->game_object().set_parent(&c->game_object(), false);
     Image* clear = place(screen, "Clear", {0, 0, 500, 500});
-    clear->set_color(Color::clear());  // invisible blockers still block
+    clear->set_color(Color::clear());                   // invisible blockers still block
     make_text(screen, "Label", "hello", {2000, 2000});  // texts are not targets by default
 
     EXPECT_EQ(names_at({10, 10}), (Lines{"Clear"}));

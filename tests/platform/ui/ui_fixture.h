@@ -28,12 +28,30 @@ public:
     Recorder(Lines& log, std::string name, bool drags = false) : log_(log), name_(std::move(name)), drags_(drags) {}
     void on_pointer_enter(const PointerEvent&) override { note("enter"); }
     void on_pointer_exit(const PointerEvent&) override { note("exit"); }
-    void on_pointer_down(const PointerEvent& e) override { note("down"); last = e; }
-    void on_pointer_up(const PointerEvent& e) override { note("up"); last = e; }
-    void on_pointer_click(const PointerEvent& e) override { note("click"); last = e; }
-    void on_begin_drag(const PointerEvent& e) override { note("begin_drag"); last = e; }
-    void on_drag(const PointerEvent& e) override { note("drag"); last = e; }
-    void on_end_drag(const PointerEvent& e) override { note("end_drag"); last = e; }
+    void on_pointer_down(const PointerEvent& e) override {
+        note("down");
+        last = e;
+    }
+    void on_pointer_up(const PointerEvent& e) override {
+        note("up");
+        last = e;
+    }
+    void on_pointer_click(const PointerEvent& e) override {
+        note("click");
+        last = e;
+    }
+    void on_begin_drag(const PointerEvent& e) override {
+        note("begin_drag");
+        last = e;
+    }
+    void on_drag(const PointerEvent& e) override {
+        note("drag");
+        last = e;
+    }
+    void on_end_drag(const PointerEvent& e) override {
+        note("end_drag");
+        last = e;
+    }
     bool handles_drag() const override { return drags_; }
     PointerEvent last;
 
