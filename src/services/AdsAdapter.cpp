@@ -99,7 +99,12 @@ void AdsAdapter::ShowRewardedVideo(std::function<void()> onComplete, std::functi
     zg::Ref<AdsAdapter> self(this);
     zg::AdShowCallbacks callbacks;
     callbacks.on_opened = [] { zg::log_info("Rewarded ad full screen content opened."); };
-    callbacks.on_reward = [self, request = Request{std::move(onComplete), level, placement}] {
+    // A video pays once, whatever the network reports and in whatever order (some report the
+    // reward after the close, or twice).
+    callbacks.on_reward = [self, request = Request{std::move(onComplete), level, placement},
+                           paid = std::make_shared<bool>(false)] {
+        if (*paid) return;
+        *paid = true;
         if (AdsAdapter* a = self.get()) a->OnRewarded(request);
     };
     callbacks.on_closed = [self] {

@@ -185,3 +185,40 @@ TEST(HomeCanvasScale, TallScreensFitTheWidthOthersTheHeight) {
 }
 
 }  // namespace
+
+TEST_F(HomeController, EachVideoPaysOnceOrNotAtAllInEveryOrderTheNetworkReports) {
+    struct Case {
+        const char* name;
+        std::optional<zg::AdOutcome> outcome;  // nullopt: no video loaded at all
+        bool pays;
+    };
+    const Case cases[] = {
+        {"reward, then close", zg::AdOutcome::Reward, true},
+        {"close, then reward", zg::AdOutcome::RewardAfterClose, true},
+        {"close only", zg::AdOutcome::Close, false},
+        {"fails to open", zg::AdOutcome::Fail, false},
+        {"no video", std::nullopt, false},
+    };
+    battle->price_animal = 500;
+    pref().set_level_unlock(4);
+    pref().set_long_coin(1'000);
+    ui->UpdateAddCoinText();
+    ASSERT_EQ(ui->coin_add_video, 1'000);
+    int64_t expected = 1'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsAdapter::instance->rewardedAd = true;
+        steps(3);  // the next video loads
+        if (c.outcome)
+            ads().set_next_outcome(*c.outcome);
+        else
+            no_video();
+        const int rewards_before = ads().rewards_given();
+        ui->ShowAddCoin();
+        steps(120);
+        if (c.pays) expected += 1'000;
+        EXPECT_EQ(pref().long_coin(), expected);
+        EXPECT_EQ(ui->panelMoney->pre_coin, expected) << "the screen shows what is stored";
+        EXPECT_EQ(ads().rewards_given() - rewards_before, c.pays ? 1 : 0);
+    }
+}

@@ -4,6 +4,7 @@ namespace zg {
 
 std::optional<AdOutcome> parse_ad_outcome(std::string_view word) {
     if (word == "reward") return AdOutcome::Reward;
+    if (word == "close-reward") return AdOutcome::RewardAfterClose;
     if (word == "close") return AdOutcome::Close;
     if (word == "nofill") return AdOutcome::NoFill;
     if (word == "fail") return AdOutcome::Fail;
@@ -13,6 +14,7 @@ std::optional<AdOutcome> parse_ad_outcome(std::string_view word) {
 const char* ad_outcome_name(AdOutcome outcome) {
     switch (outcome) {
         case AdOutcome::Reward: return "reward";
+        case AdOutcome::RewardAfterClose: return "close-reward";
         case AdOutcome::Close: return "close";
         case AdOutcome::NoFill: return "nofill";
         case AdOutcome::Fail: return "fail";

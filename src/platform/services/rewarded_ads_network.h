@@ -40,12 +40,13 @@ public:
     virtual void pump() = 0;
 };
 
-// What the next video does, as the automation chooses it (`ads reward|close|nofill|fail`).
+// What the next video does, as the automation chooses it (`ads reward|close-reward|close|nofill|fail`).
 enum class AdOutcome {
-    Reward,  // watched to the end: opened, reward, closed
-    Close,   // closed early: opened, closed, no reward
-    NoFill,  // the next load fails
-    Fail,    // the next show fails to open
+    Reward,            // watched to the end: opened, reward, closed
+    RewardAfterClose,  // watched to the end, as some networks report it: opened, closed, then reward
+    Close,             // closed early: opened, closed, no reward
+    NoFill,            // the next load fails
+    Fail,              // the next show fails to open
 };
 
 std::optional<AdOutcome> parse_ad_outcome(std::string_view word);

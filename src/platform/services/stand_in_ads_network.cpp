@@ -60,7 +60,8 @@ void StandInAdsNetwork::show(std::string_view placement, AdShowCallbacks callbac
     video_ = Video::Opening;
     open_due_frame_ = engine_.time().frame_count + 1;
     placement_ = placement;
-    watch_to_end_ = outcome == AdOutcome::Reward;
+    watch_to_end_ = outcome == AdOutcome::Reward || outcome == AdOutcome::RewardAfterClose;
+    reward_after_close_ = outcome == AdOutcome::RewardAfterClose;
     show_callbacks_ = std::move(callbacks);
 }
 
@@ -117,11 +118,21 @@ void StandInAdsNetwork::finish_video(bool watched) {
     AdShowCallbacks callbacks = std::move(show_callbacks_);
     show_callbacks_ = {};
     video_ = Video::None;
-    if (watched) {
-        ++rewards_given_;
-        if (callbacks.on_reward) callbacks.on_reward();
+    if (!watched) {
+        if (callbacks.on_closed) callbacks.on_closed();
+        return;
     }
+    ++rewards_given_;
+    if (!reward_after_close_) {
+        if (callbacks.on_reward) callbacks.on_reward();
+        if (callbacks.on_closed) callbacks.on_closed();
+        return;
+    }
+    // The close first, the reward a frame later: the game must still pay, and only once.
     if (callbacks.on_closed) callbacks.on_closed();
+    later_.post([reward = std::move(callbacks.on_reward)] {
+        if (reward) reward();
+    });
 }
 
 }  // namespace zg

@@ -65,6 +65,7 @@ private:
     uint64_t open_due_frame_ = 0;
     std::string placement_;
     bool watch_to_end_ = false;
+    bool reward_after_close_ = false;
     AdShowCallbacks show_callbacks_;
     int videos_opened_ = 0;
     int rewards_given_ = 0;
