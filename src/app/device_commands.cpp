@@ -13,6 +13,8 @@ namespace {
 
 // A century either way is more than any test of daily rewards or timers needs.
 constexpr int64_t kMaxClockMinutes = 100LL * 366 * 24 * 60;
+// The last time `clock set` takes.
+constexpr LocalDateTime kLastClockTime{9999, 12, 31, 23, 59, 59};
 
 Reply clock_reply(DeviceServices& device) {
     Reply r = ok_reply();
@@ -48,8 +50,13 @@ CommandAction parse_clock(AutomationDriver& d, CommandArgs& a) {
     }
     // Frames are not run: the game sees the new time in its next frame.
     const int64_t m = *minutes;
-    if (device.clock().now() + m * 60 < 0) {
+    const int64_t after = device.clock().now() + m * 60;
+    if (after < 0) {
         a.fail("the clock cannot go back before 1970");
+        return {};
+    }
+    if (after > *to_local_seconds(kLastClockTime)) {
+        a.fail("the clock cannot go past the year 9999");
         return {};
     }
     return [&device, m] {

@@ -1,7 +1,6 @@
 #include "battle/Enemy.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "battle/Ally.h"
 #include "battle/ArrowEnemy.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/BonusLevelPopup.h"
+#include "ui/CoinMath.h"
 #include "ui/PanelMoney.h"
 #include "ui/UIController.h"
 #include "ui/Utils.h"
@@ -32,11 +32,6 @@ namespace {
 constexpr float kThrowSpeed = 200.0f;
 constexpr float kLabelStartScale = 0.01f, kLabelEndScale = 0.015f;
 constexpr float kLabelGrowSeconds = 0.5f, kLabelRiseSeconds = 1.0f, kLabelShrinkSeconds = 0.5f;
-
-int64_t add_saturating(int64_t a, int64_t b) {
-    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
-    return a + b;
-}
 }  // namespace
 
 void Enemy::awake() {
@@ -170,8 +165,9 @@ int64_t Enemy::CoinForHit(int32_t dmg) const {
     }
     const PrefData pref(engine());
     const int32_t level = pref.level_unlock();
-    // 64-bit: damage * human_level * animal_level overflows 32 bits at reachable stats.
-    const int64_t product = static_cast<int64_t>(dmg) * pref.human_level() * pref.animal_level();
+    // 64-bit: damage * human_level * animal_level overflows 32 bits at reachable stats. The
+    // stored levels read 1 and up, so only a negative damage could make it negative.
+    const int64_t product = static_cast<int64_t>(std::max(dmg, 0)) * pref.human_level() * pref.animal_level();
     if (level < 1) return product / 4;   // 0.25
     if (level <= 3) return product / 8;  // 0.125
     return product * 7 / 10;             // 0.7
@@ -179,9 +175,9 @@ int64_t Enemy::CoinForHit(int32_t dmg) const {
 
 void Enemy::PayCoins(int64_t c) {
     PrefData pref(engine());
-    const int64_t total = add_saturating(pref.long_coin(), c);
+    const int64_t total = CoinMath::Pay(pref.long_coin(), c);
     pref.set_long_coin(total);
-    if (LevelControl* lc = LevelControl::instance) lc->coin = add_saturating(lc->coin, c);
+    if (LevelControl* lc = LevelControl::instance) lc->coin = CoinMath::Pay(lc->coin, c);
     if (UIController* ui = UIController::instace)
         if (PanelMoney* panel = ui->panelMoney.get()) panel->CountCoin(total);
 }

@@ -41,7 +41,8 @@ public:
     void TakeDamageByArrow(int32_t damage, const zg::Vec3& pos);
     Ally* AllyGetAllyNearest() const;
     void Dead();
-    // Coins one hit of `damage` pays, from the stored levels and the level index (64-bit).
+    // Coins one hit of `damage` pays, from the stored levels and the level index (64-bit); never
+    // negative.
     int64_t CoinForHit(int32_t damage) const;
 
     void awake() override;
@@ -57,6 +58,7 @@ public:
     static constexpr int32_t kKeyOdds = 7;        // one enemy object in seven carries a key
 
 private:
+    // Adds a hit's coins to the balance and the fight's coins, both held at the top.
     void PayCoins(int64_t c);
     void DropKey();
     zg::Sequence IEThrowing();

@@ -12,6 +12,7 @@
 #include "battle/Tutorial.h"
 #include "battle/UnitTemplates.h"
 #include "core/pref_data.h"
+#include "core/saturating.h"
 #include "core/saved_team.h"
 #include "framework/ObjectPool.h"
 #include "framework/Pool.h"
@@ -64,12 +65,16 @@ void LevelControl::awake() {
     instance = this;
     BattleLink::instance = this;
     levelCount = level_data.level_count();
+    PrefData::set_level_count(levelCount);
 }
 
 void LevelControl::start() { start_sequence(IEStart()); }
 
 void LevelControl::on_destroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        PrefData::set_level_count(0);
+    }
     if (BattleLink::instance == this) BattleLink::instance = nullptr;
 }
 
@@ -77,6 +82,7 @@ zg::Sequence LevelControl::IEStart() {
     instance = this;
     BattleLink::instance = this;
     levelCount = level_data.level_count();
+    PrefData::set_level_count(levelCount);
     if (!grid) grid = engine().find_component<GridSelection>();
     if (zg::Camera* cam = zg::Camera::main(engine())) {
         camera = &cam->game_object();
@@ -163,7 +169,7 @@ void LevelControl::LoadLevel(int32_t level) {
     if (go_level_bonus) {
         go_level_bonus = false;
         set_active(btn_summon, false);
-        set_play_bonus_level_count(play_bonus_level_count() + 1);
+        set_play_bonus_level_count(count_up(play_bonus_level_count()));
         if (txt_level) txt_level->set_text("BONUS LEVEL");
         for (const auto& d : level_bonus) set_active(d, false);
         if (!level_bonus.empty())
@@ -262,10 +268,11 @@ void LevelControl::AddTeam(Ally& ally) {
 void LevelControl::SaveData(Ally& ally) {
     PrefData prefs(engine());
     prefs.set_current_team(currentTeam.to_text());
+    // Held at the top: a wrapped counter would read as a new player's prices.
     if (ally.animalType != animal_type::animal)
-        prefs.set_human_spawn_count(prefs.human_spawn_count() + 1);
+        prefs.set_human_spawn_count(count_up(prefs.human_spawn_count()));
     else
-        prefs.set_animal_spawn_count(prefs.animal_spawn_count() + 1);
+        prefs.set_animal_spawn_count(count_up(prefs.animal_spawn_count()));
 }
 
 std::vector<GameObject*> LevelControl::GetGridAvailable() const {

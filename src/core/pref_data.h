@@ -2,6 +2,11 @@
 // The player's stored progress, one property per key. No cache: every read asks the store and
 // every write reaches it at once. A PrefData is a cheap view; make one where needed:
 //     PrefData(engine()).set_gem(PrefData(engine()).gem() + reward);
+//
+// Every number read is held to its key's range (kPrefNumbers in pref_keys.h): a stored value
+// outside is used at the nearer end, and a value of the wrong form or an unreadable text reads
+// as if nothing were stored. Each is logged once (per key and stored value), and the store is
+// left as it is: only the game's own writes change it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,12 +17,19 @@ class Engine;
 class KeyValueStore;
 class DeviceClock;
 }  // namespace zg
+struct pref_number;
 
 class PrefData {
 public:
     PrefData(zg::KeyValueStore& store, const zg::DeviceClock& clock) : store_(store), clock_(clock) {}
     explicit PrefData(zg::Engine& engine);
 
+    // The number of levels in the level list while a battle holds it, 0 when none does. While it
+    // is known, level_unlock reads below it.
+    static void set_level_count(int32_t count) { level_count_ = count; }
+    static int32_t level_count() { return level_count_; }
+
+    // The level index: 0 and up, below the level count while it is known.
     int32_t level_unlock() const;
     void set_level_unlock(int32_t v);
 
@@ -29,13 +41,13 @@ public:
     int32_t gem() const;
     void set_gem(int32_t v);
 
-    // Highest evolution numbers reached (1 = only e1).
+    // Highest evolution numbers reached, 1 (only e1) to the evolution count.
     int32_t animal_level() const;
     void set_animal_level(int32_t v);
     int32_t human_level() const;
     void set_human_level(int32_t v);
 
-    // Units added to the saved team so far; they drive the coin prices.
+    // Units added to the saved team so far, 0 and up; they drive the coin prices.
     int32_t animal_spawn_count() const;
     void set_animal_spawn_count(int32_t v);
     int32_t human_spawn_count() const;
@@ -59,7 +71,8 @@ public:
     void set_login_time();
     int64_t now_minutes() const;
 
-    // Switches stored as integers, 1 = on; the stored value is returned as it stands.
+    // Switches stored as integers, 1 = on (any non-zero value counts); the stored value is
+    // returned as it stands.
     int32_t sound() const;
     void set_sound(int32_t v);
     int32_t music() const;
@@ -72,7 +85,8 @@ public:
     static constexpr bool vibrate() { return true; }
 
     // Kept on the classes that own them (LuckyBoxPopup::key_count, LevelControl's
-    // play_bonus_level_count, AdsAdapter's adscount); they forward here.
+    // play_bonus_level_count, AdsAdapter's adscount); they forward here. Keys read 0 to
+    // kKeySlotCount, the two counters 0 and up.
     int32_t key_count() const;
     void set_key_count(int32_t v);
     int32_t play_bonus_level_count() const;
@@ -83,8 +97,15 @@ public:
     zg::KeyValueStore& store() const { return store_; }
 
 private:
-    int32_t get_int(std::string_view key, int32_t fallback) const;
+    // The stored number of `row`, held to min..max; the row's fallback when none is readable.
+    int64_t read_number(const pref_number& row, int64_t min, int64_t max) const;
+    int64_t read_number(const pref_number& row) const;
+    // The stored number of `row` as it stands; empty when nothing readable is stored.
+    std::optional<int64_t> stored_number(const pref_number& row) const;
+    int32_t get_int(const pref_number& row) const;
     void set_int(std::string_view key, int32_t v);
+
+    static inline int32_t level_count_ = 0;
 
     zg::KeyValueStore& store_;
     const zg::DeviceClock& clock_;

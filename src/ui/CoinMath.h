@@ -5,19 +5,17 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/saturating.h"
+
 namespace CoinMath {
 
-inline int64_t Add(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (!__builtin_add_overflow(a, b, &r)) return r;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
+// Held at either end of the range: a negative amount (a charge) stops at the bottom.
+inline int64_t Add(int64_t a, int64_t b) { return saturating_add(a, b); }
 
-inline int64_t Mul(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (!__builtin_mul_overflow(a, b, &r)) return r;
-    return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-}
+inline int64_t Mul(int64_t a, int64_t b) { return saturating_mul(a, b); }
+
+// A balance after a payout that is never negative: an amount below zero pays nothing.
+inline int64_t Pay(int64_t balance, int64_t amount) { return amount > 0 ? saturating_add(balance, amount) : balance; }
 
 // A float amount with its fraction dropped, held inside the 64-bit range (a plain cast of a
 // value beyond it is undefined).
@@ -29,10 +27,6 @@ inline int64_t Truncate(float v) {
     return static_cast<int64_t>(v);
 }
 
-inline int32_t AddGem(int32_t a, int32_t b) {
-    int32_t r = 0;
-    if (!__builtin_add_overflow(a, b, &r)) return r;
-    return b > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
-}
+inline int32_t AddGem(int32_t a, int32_t b) { return saturating_add(a, b); }
 
 }  // namespace CoinMath

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/pref_data.h"
+#include "core/pref_keys.h"
 #include "framework/Popup.h"
 #include "framework/ref_helpers.h"
 #include "platform/engine.h"
@@ -24,7 +25,7 @@ using namespace zg;
 
 namespace {
 
-constexpr int32_t kMaxKeys = 3;
+constexpr int32_t kMaxKeys = kKeySlotCount;
 // Level numbers from which the add-coin video pays a bundle of the dearer price.
 constexpr int32_t kBundle4FromLevel = 20;
 constexpr int32_t kBundle7FromLevel = 25;
@@ -142,14 +143,8 @@ void UIController::ShowLuckyBox() {
 }
 
 GameObject* UIController::GetKey() {
-    PrefData pref(engine());
-    int32_t held = pref.key_count();
-    if (held > kMaxKeys) {
-        held = kMaxKeys;
-        pref.set_key_count(held);
-    }
-    // A full row (or more) sends the key to the last slot; a negative count to the first.
-    const int32_t slot = std::clamp(held, 0, kMaxKeys - 1);
+    // The count reads 0 to kMaxKeys; a full row sends the key to the last slot.
+    const int32_t slot = std::clamp(PrefData(engine()).key_count(), 0, kMaxKeys - 1);
     if (static_cast<size_t>(slot) >= keys.size()) return nullptr;
     return keys[slot].get();
 }

@@ -5,6 +5,7 @@
 
 #include "core/level_data.h"
 #include "core/pref_data.h"
+#include "core/saturating.h"
 #include "framework/SoundControl.h"
 #include "framework/ref_helpers.h"
 #include "platform/anim/animator.h"
@@ -41,7 +42,7 @@ void place_at_y(GameObject& button, int32_t y) {
 
 int32_t losing_streak() {
     int32_t s = 0;
-    for (auto it = WinPopup::win_chains.rbegin(); it != WinPopup::win_chains.rend() && !*it; ++it) ++s;
+    for (auto it = WinPopup::win_chains.rbegin(); it != WinPopup::win_chains.rend() && !*it; ++it) s = count_up(s);
     return s;
 }
 

@@ -35,6 +35,16 @@ TEST(ClockCommand, SetsAndMovesTheDeviceClock) {
     Reply back = g.run("clock -1");
     EXPECT_EQ(back["ok"], false);
     EXPECT_NE(back["error"].get<std::string>().find("1970"), std::string::npos);
+
+    // Forward as far as `clock set` goes, and not a minute past it.
+    EXPECT_EQ(g.run("clock set 9999-12-31T23:58:59")["clock"], "9999-12-31T23:58:59");
+    EXPECT_EQ(g.run("clock set 10000-01-01T00:00:00")["ok"], false);
+    Reply past = g.run("clock +2");
+    EXPECT_EQ(past["ok"], false);
+    EXPECT_NE(past["error"].get<std::string>().find("9999"), std::string::npos) << past.dump();
+    EXPECT_EQ(g.run("state device")["state"]["clock"], "9999-12-31T23:58:59") << "a refused move changes nothing";
+    EXPECT_EQ(g.run("clock +1")["clock"], "9999-12-31T23:59:59");
+    EXPECT_EQ(g.run("clock +1")["ok"], false);
 }
 
 TEST(NetworkCommand, SwitchesReachability) {

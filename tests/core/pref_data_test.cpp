@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "core/pref_data.h"
 #include "core/pref_keys.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/services/device_clock.h"
 #include "platform/services/device_services.h"
 #include "platform/services/local_date_time.h"
@@ -17,6 +23,17 @@ int64_t local(int year, int month, int day, int hour, int minute, int second = 0
 
 class PrefDataTest : public testing::Test {
 protected:
+    PrefDataTest() {
+        zg::set_log_sink([](zg::LogLevel, std::string_view text,
+                            void* user) { static_cast<PrefDataTest*>(user)->log.emplace_back(text); },
+                         this);
+    }
+    ~PrefDataTest() override {
+        zg::set_log_sink(nullptr, nullptr);
+        PrefData::set_level_count(0);
+    }
+
+    std::vector<std::string> log;
     zg::Time time;
     zg::MemoryStore store;
     zg::DeviceClock clock{time, local(2024, 3, 15, 10, 30, 20)};
@@ -161,4 +178,97 @@ TEST(PrefDataOnEngine, ReadsTheEnginesStoreAndDeviceClock) {
     EXPECT_EQ(prefs.now_minutes(), minutes_since_year_one(engine.device().clock().now()));
     engine.device().clock().advance_minutes(3);
     EXPECT_EQ(prefs.login_time(), minutes_since_year_one(engine.device().clock().now()));
+}
+
+TEST_F(PrefDataTest, NumbersOutsideTheirRangeReadAtTheNearerEndLoggedOnceAndStayStored) {
+    struct Case {
+        std::string_view key;
+        std::variant<int32_t, std::string> stored;
+        int64_t (*read)(const PrefData&);
+        int64_t used;
+        const char* logged;  // nullptr: in range, nothing logged
+    };
+    const Case cases[] = {
+        {pref_key::animal_level, -7, [](const PrefData& p) -> int64_t { return p.animal_level(); }, 1,
+         R"(stored "animal_level" is -7, outside 1..15; 1 is used)"},
+        {pref_key::human_level, INT32_MAX, [](const PrefData& p) -> int64_t { return p.human_level(); }, 15,
+         R"(stored "human_level" is 2147483647, outside 1..15; 15 is used)"},
+        {pref_key::human_level, 15, [](const PrefData& p) -> int64_t { return p.human_level(); }, 15, nullptr},
+        {pref_key::human_spawn_count, INT32_MAX, [](const PrefData& p) -> int64_t { return p.human_spawn_count(); },
+         INT32_MAX, nullptr},
+        {pref_key::animal_spawn_count, INT32_MIN, [](const PrefData& p) -> int64_t { return p.animal_spawn_count(); },
+         0, R"(stored "animal_spawn_count" is -2147483648, outside 0..2147483647; 0 is used)"},
+        {pref_key::gem, -1, [](const PrefData& p) -> int64_t { return p.gem(); }, 0,
+         R"(stored "gem" is -1, outside 0..2147483647; 0 is used)"},
+        {pref_key::long_coin, std::string("-9223372036854775808"),
+         [](const PrefData& p) -> int64_t { return p.long_coin(); }, 0,
+         R"(stored "long_coin" is -9223372036854775808, outside 0..9223372036854775807; 0 is used)"},
+        {pref_key::long_coin, std::string("9223372036854775807"),
+         [](const PrefData& p) -> int64_t { return p.long_coin(); }, INT64_MAX, nullptr},
+        {pref_key::key_count, 1'000'000, [](const PrefData& p) -> int64_t { return p.key_count(); }, 3,
+         R"(stored "key_count" is 1000000, outside 0..3; 3 is used)"},
+        {pref_key::key_count, -2, [](const PrefData& p) -> int64_t { return p.key_count(); }, 0,
+         R"(stored "key_count" is -2, outside 0..3; 0 is used)"},
+        {pref_key::level_unlock, INT32_MAX, [](const PrefData& p) -> int64_t { return p.level_unlock(); },
+         INT32_MAX - 1, R"(stored "level_unlock" is 2147483647, outside 0..2147483646; 2147483646 is used)"},
+        {pref_key::level_unlock, -4, [](const PrefData& p) -> int64_t { return p.level_unlock(); }, 0,
+         R"(stored "level_unlock" is -4, outside 0..2147483646; 0 is used)"},
+        {pref_key::play_bonus_level_count, -1, [](const PrefData& p) -> int64_t { return p.play_bonus_level_count(); },
+         0, R"(stored "play_bonus_level_count" is -1, outside 0..2147483647; 0 is used)"},
+        {pref_key::ads_count, INT32_MIN, [](const PrefData& p) -> int64_t { return p.adscount(); }, 0,
+         R"(stored "ads_count" is -2147483648, outside 0..2147483647; 0 is used)"},
+        {pref_key::day_claimed, -9, [](const PrefData& p) -> int64_t { return p.day_claimed(); }, -1,
+         R"(stored "day_claimed" is -9, outside -1..2147483647; -1 is used)"},
+        {pref_key::login_time, std::string("-1"), [](const PrefData& p) -> int64_t { return p.login_time(); }, 0,
+         R"(stored "login_time" is -1, outside 0..5258964959; 0 is used)"},
+        {pref_key::sound, -3, [](const PrefData& p) -> int64_t { return p.sound(); }, -3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        store.delete_all();
+        log.clear();
+        if (const int32_t* i = std::get_if<int32_t>(&c.stored))
+            store.set_int(c.key, *i);
+        else
+            store.set_string(c.key, std::get<std::string>(c.stored));
+        for (int read = 0; read < 3; ++read) EXPECT_EQ(c.read(prefs), c.used);
+        if (c.logged)
+            EXPECT_EQ(log, std::vector<std::string>{c.logged}) << "logged once, however often it is read";
+        else
+            EXPECT_TRUE(log.empty());
+        if (const int32_t* i = std::get_if<int32_t>(&c.stored))
+            EXPECT_EQ(store.find_int(c.key), *i) << "a read changes nothing stored";
+        else
+            EXPECT_EQ(store.find_string(c.key), std::get<std::string>(c.stored)) << "a read changes nothing stored";
+    }
+}
+
+TEST_F(PrefDataTest, NumbersOfTheWrongFormReadAsAbsentAndAreLoggedOnce) {
+    store.set_string(pref_key::human_spawn_count, "9223372036854775807");
+    store.set_int(pref_key::long_coin, 500);
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(prefs.human_spawn_count(), 0);
+        EXPECT_EQ(prefs.long_coin(), 0);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       R"(stored "human_spawn_count" is not a 32-bit integer; read as if nothing were stored)",
+                       R"(stored "long_coin" is not a 64-bit number in decimal text; read as if nothing were stored)",
+                   }));
+}
+
+TEST_F(PrefDataTest, WhileTheLevelCountIsKnownTheLevelIndexStaysBelowIt) {
+    store.set_int(pref_key::level_unlock, 1'000'000);
+    EXPECT_EQ(prefs.level_unlock(), 1'000'000) << "no level list known yet";
+    PrefData::set_level_count(60);
+    EXPECT_EQ(prefs.level_unlock(), 59);
+    EXPECT_EQ(log, std::vector<std::string>{R"(stored "level_unlock" is 1000000, outside 0..59; 59 is used)"});
+    store.set_int(pref_key::level_unlock, 59);
+    EXPECT_EQ(prefs.level_unlock(), 59);
+    PrefData::set_level_count(0);
+    store.set_int(pref_key::level_unlock, 1'000'000);
+    EXPECT_EQ(prefs.level_unlock(), 1'000'000);
+}
+
+TEST(LoginTime, TheLastStoredMinuteIsTheClocksLast) {
+    EXPECT_EQ(minutes_since_year_one(local(9999, 12, 31, 23, 59, 59)), kLastClockMinute);
 }

@@ -1,6 +1,8 @@
 // The home controller: key slots, the add-coin video and its amount, the unlock rules of a
 // return to the board, and its single instance.
+#include "core/pref_keys.h"
 #include "home_controller_fixture.h"
+#include "platform/store/key_value_store.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
@@ -13,18 +15,19 @@ using HomeController = HomeControllerTest;
 bool has_key_image(const zg::GameObject& slot) { return slot.child(0)->active_self(); }
 bool has_empty_image(const zg::GameObject& slot) { return slot.child(1)->active_self(); }
 
-TEST_F(HomeController, GetKeyPicksTheSlotAKeyFliesToAndRepairsAnOutOfRangeCount) {
+TEST_F(HomeController, GetKeyPicksTheSlotAKeyFliesToAndReadsAnOutOfRangeCountInRange) {
     struct Case {
         int32_t stored;
         size_t slot;
-        int32_t stored_after;
+        int32_t read;
     };
-    const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 2, 3}, {4, 2, 3}, {-2, 0, -2}};
+    const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 2, 3}, {4, 2, 3}, {-2, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         pref().set_key_count(c.stored);
         EXPECT_EQ(ui->GetKey(), ui->keys[c.slot].get());
-        EXPECT_EQ(pref().key_count(), c.stored_after);
+        EXPECT_EQ(pref().key_count(), c.read);
+        EXPECT_EQ(engine.store().find_int(pref_key::key_count), c.stored) << "a read leaves the store as it is";
     }
 }
 
