@@ -1,6 +1,8 @@
 // The built program with a store file: what it wrote survives a kill, and a file that is not a
-// usable store is refused and left as it was.
+// usable store, or one that would save nothing, is refused and left as it was.
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -69,6 +71,28 @@ TEST(ZorblinProcess, AnUnusableStoreFileIsRefusedAndLeftUntouched) {
         EXPECT_EQ(bad.exit_code, 1) << p;
         EXPECT_NE(bad.err.find(p.string()), std::string::npos) << bad.err;
     }
+}
+
+TEST(ZorblinProcess, AStoreThatWouldSaveNothingIsRefusedAtStartUp) {
+    zg::testing::TempDir dir("zg_app_test");
+    const std::string store = (dir.path / "player.db").string();
+    ASSERT_EQ(zg::test::run_process({ZG_BINARY, "--headless", "--store", store}, "set coins 3\nquit\n").exit_code, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER frozen BEFORE INSERT ON zg_values BEGIN SELECT RAISE(ABORT, 'frozen'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = file_bytes(store);
+
+    zg::test::ProcessResult r = zg::test::run_process({ZG_BINARY, "--headless", "--store", store}, "set k 1\nquit\n");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("zorblin: cannot use the store file \"" + store + "\": it cannot be written"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(file_bytes(store), before);
 }
 
 }  // namespace

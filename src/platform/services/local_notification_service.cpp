@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/device_services.h"
+#include "platform/services/notification_times.h"
 
 namespace zg {
 namespace {
@@ -15,7 +16,17 @@ constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 LocalNotificationService::LocalNotificationService(Engine& engine, std::unique_ptr<NotificationStorage> storage)
     : engine_(engine), later_(engine.time()), storage_(std::move(storage)), next_fire_(kNever) {
     if (!storage_) storage_ = std::make_unique<MemoryNotificationStorage>();
-    for (NotificationRecord& r : storage_->load_all()) records_[r.notification.id] = std::move(r);
+    for (NotificationRecord& r : storage_->load_all()) {
+        // Held to what schedule() accepts, so a bad row is gone by the next start instead of
+        // stopping every one of them.
+        if (const std::string problem = notification_time_problem(r.notification); !problem.empty()) {
+            log_warning("notifications: dropped the saved notification " + std::to_string(r.notification.id) + ": " +
+                        problem);
+            storage_->remove(r.notification.id);
+            continue;
+        }
+        records_[r.notification.id] = std::move(r);
+    }
     update_next_fire();
 }
 
@@ -56,7 +67,7 @@ bool LocalNotificationService::schedule(const Notification& n) {
     };
     if (permission_ == NotificationPermission::Denied) return refuse("the player refused notifications");
     if (!find_channel(n.channel_id)) return refuse("no channel \"" + n.channel_id + "\"");
-    if (n.repeat_seconds && *n.repeat_seconds <= 0) return refuse("the repeat must be a positive number of seconds");
+    if (const std::string problem = notification_time_problem(n); !problem.empty()) return refuse(problem);
     NotificationRecord& r = records_[n.id];
     r = {n, NotificationState::Scheduled, std::nullopt};
     storage_->save(r);
@@ -101,7 +112,7 @@ bool LocalNotificationService::armed(const NotificationRecord& r) {
 void LocalNotificationService::pump() {
     later_.run_due();
     const int64_t now = engine_.device().clock().now();
-    if (now < next_fire_) return;
+    if (next_fire_ == kNever || now < next_fire_) return;
     for (auto& [id, r] : records_)
         if (armed(r) && r.notification.fire_time <= now) deliver(r, now);
     update_next_fire();
@@ -110,9 +121,14 @@ void LocalNotificationService::pump() {
 void LocalNotificationService::deliver(NotificationRecord& r, int64_t now) {
     r.state = NotificationState::Delivered;
     r.delivered_at = now;
-    if (const std::optional<int64_t>& every = r.notification.repeat_seconds) {
-        const int64_t missed = (now - r.notification.fire_time) / *every;
-        r.notification.fire_time += (missed + 1) * *every;
+    if (const std::optional<int64_t> every = r.notification.repeat_seconds) {
+        if (const std::optional<int64_t> next = next_repeat_time(r.notification.fire_time, *every, now)) {
+            r.notification.fire_time = *next;
+        } else {
+            log_warning("notifications: " + std::to_string(r.notification.id) +
+                        " has no repeat left before the end of the device calendar; it stops repeating");
+            r.notification.repeat_seconds.reset();
+        }
     }
     storage_->save(r);
 }

@@ -2,8 +2,10 @@
 // Our own local notifications. A notification is delivered in the first pump at which the
 // device clock has reached its fire time (one that falls due while the game is closed is
 // delivered at the next start); a repeating one is then set for its next time after now, missed
-// repeats being skipped. The permission request is answered in the next frame, granted unless
-// the automation said otherwise.
+// repeats being skipped (past the end of the calendar it stops repeating). Saved notifications
+// are held to the same times as new ones: a bad one is dropped with a warning and removed from
+// the storage. The permission request is answered in the next frame, granted unless the
+// automation said otherwise.
 #include <map>
 #include <memory>
 

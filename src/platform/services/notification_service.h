@@ -53,8 +53,9 @@ public:
     virtual void request_permission(std::function<void(bool granted)> done) = 0;
     virtual NotificationPermission permission() const = 0;
 
-    // False (and logged) when the channel is unknown, the repeat is not positive or the player
-    // refused notifications.
+    // False (and logged) when the channel is unknown, the fire time is not on the device
+    // calendar (notification_times.h), the repeat is not positive or longer than the calendar,
+    // or the player refused notifications.
     virtual bool schedule(const Notification& notification) = 0;
     virtual NotificationState state(int32_t id) const = 0;
     virtual std::optional<NotificationRecord> find(int32_t id) const = 0;

@@ -20,20 +20,41 @@ SqliteNotificationStorage::SqliteNotificationStorage(std::shared_ptr<SqliteDatab
       delete_(db_->handle(), "DELETE FROM zg_notifications WHERE id = ?1"),
       delete_all_(db_->handle(), "DELETE FROM zg_notifications") {}
 
+namespace {
+
+bool integer_or_null(const SqliteStatement& s, int column) {
+    return s.column_is_integer(column) || s.column_is_null(column);
+}
+
+// True when the row holds what save() writes: an id in range, a known state, whole numbers.
+bool readable(const SqliteStatement& s) {
+    const int64_t id = s.column_int(0);
+    const int64_t state = s.column_int(8);
+    return s.column_is_integer(0) && id >= std::numeric_limits<int32_t>::min() &&
+           id <= std::numeric_limits<int32_t>::max() && s.column_is_integer(8) &&
+           (state == static_cast<int>(NotificationState::Scheduled) ||
+            state == static_cast<int>(NotificationState::Delivered)) &&
+           s.column_is_integer(6) && integer_or_null(s, 7) && integer_or_null(s, 9);
+}
+
+}  // namespace
+
 std::vector<NotificationRecord> SqliteNotificationStorage::load_all() {
     std::vector<NotificationRecord> out;
+    std::vector<int64_t> unreadable;
     StatementUse use(select_all_);
     int rc;
     while ((rc = select_all_.step()) == SQLITE_ROW) {
         const SqliteStatement& s = select_all_;
-        const int64_t id = s.column_int(0);
-        const int64_t state = s.column_int(8);
-        if (id < std::numeric_limits<int32_t>::min() || id > std::numeric_limits<int32_t>::max() ||
-            (state != static_cast<int>(NotificationState::Scheduled) &&
-             state != static_cast<int>(NotificationState::Delivered))) {
-            log_warning("notifications: skipped a row that this build did not write (id " + std::to_string(id) + ")");
+        if (!readable(s)) {
+            const int64_t id = s.column_int(0);
+            log_warning("notifications: dropped the saved notification " + std::to_string(id) +
+                        ": its row is not one this build writes");
+            unreadable.push_back(id);
             continue;
         }
+        const int64_t id = s.column_int(0);
+        const int64_t state = s.column_int(8);
         NotificationRecord r;
         r.notification = {static_cast<int32_t>(id), s.column_text(1), s.column_text(2), s.column_text(3),
                           s.column_text(4),         s.column_text(5), s.column_int(6),  s.column_optional_int(7)};
@@ -43,6 +64,12 @@ std::vector<NotificationRecord> SqliteNotificationStorage::load_all() {
     }
     if (rc != SQLITE_DONE)
         log_error(std::string("notifications: reading the saved ones failed: ") + sqlite3_errmsg(db_->handle()));
+    select_all_.reset();
+    // Removed once the reading is done, so that the next start does not meet them again.
+    for (int64_t id : unreadable) {
+        delete_.bind(1, id);
+        delete_.run("deleting notification", std::to_string(id));
+    }
     return out;
 }
 

@@ -1,11 +1,14 @@
 #include "platform/store/sqlite_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/log.h"
 #include "platform/store/store_schema.h"
@@ -82,6 +85,21 @@ bool check_file(const std::string& path, bool& has_content, std::string& problem
     return true;
 }
 
+// The problem, in plain words, when SQLite's extended result code says the file or its folder
+// cannot be written; empty for any other code.
+std::string read_only_problem(int code) {
+    if (code == SQLITE_READONLY_DIRECTORY) return "its folder is read-only";
+    if ((code & 0xff) == SQLITE_READONLY && code != SQLITE_READONLY_DBMOVED) return "it is read-only";
+    return {};
+}
+
+// What a failed write says about the file: a read-only file or folder says so, anything else
+// gives `doing` and SQLite's message.
+std::string write_problem(int code, const std::string& doing, const std::string& error) {
+    std::string read_only = read_only_problem(code);
+    return read_only.empty() ? doing + ": " + error : read_only;
+}
+
 // Judges an existing database on a read-only connection, so that nothing (not even a WAL
 // checkpoint on close) can write to a file that turns out not to be ours.
 bool inspect_read_only(const std::string& path, std::string& problem) {
@@ -93,33 +111,60 @@ bool inspect_read_only(const std::string& path, std::string& problem) {
     }
     store_schema::Inspection seen = store_schema::inspect(db.get());
     if (seen.verdict == store_schema::Verdict::Unusable) {
-        problem = seen.problem;
+        // Even reading a write-ahead-logged file needs its folder to be writable.
+        problem = read_only_problem(sqlite3_extended_errcode(db.get()));
+        if (problem.empty()) problem = seen.problem;
         return false;
     }
     return true;
 }
 
-// Lays the file out if it is empty, checking again under the write lock in case a second
-// process got there first.
-bool lay_out(sqlite3* db, std::string& problem) {
+bool exec(sqlite3* db, const char* sql, std::string& error, int& code) {
+    const bool ok = exec(db, sql, error);
+    code = ok ? SQLITE_OK : sqlite3_extended_errcode(db);
+    return ok;
+}
+
+// Under the write lock: lays the file out if it is empty (checking again, in case a second
+// process got there first), then proves that it takes our writes, so that a store which would
+// save nothing is refused before the game starts. Nothing is written unless all of it holds.
+bool take_for_writing(sqlite3* db, std::string& problem) {
     std::string error;
-    if (!exec(db, "BEGIN IMMEDIATE", error)) {
-        problem = "it cannot be locked for writing: " + error;
+    int code = SQLITE_OK;
+    if (!exec(db, "BEGIN IMMEDIATE", error, code)) {
+        problem = write_problem(code, "it cannot be locked for writing", error);
         return false;
     }
     store_schema::Inspection seen = store_schema::inspect(db);
+    const bool laying_out = seen.verdict == store_schema::Verdict::Empty;
     bool ok = seen.verdict != store_schema::Verdict::Unusable;
     if (!ok) problem = seen.problem;
-    if (ok && seen.verdict == store_schema::Verdict::Empty && !store_schema::create(db, error)) {
-        problem = "it cannot be laid out: " + error;
+    if (ok && laying_out && !store_schema::create(db, error)) {
+        problem = write_problem(sqlite3_extended_errcode(db), "it cannot be laid out", error);
         ok = false;
     }
-    if (ok && !exec(db, "COMMIT", error)) {
-        problem = "it cannot be written: " + error;
+    if (ok && !store_schema::prove_writable(db, error, code)) {
+        problem = write_problem(code, "it cannot be written", error);
         ok = false;
     }
-    if (!ok) exec(db, "ROLLBACK", error);
+    if (ok && laying_out && !exec(db, "COMMIT", error, code)) {
+        problem = write_problem(code, "it cannot be written", error);
+        ok = false;
+    }
+    // Only a new layout is kept: opening a store that is already ours writes nothing.
+    if (!ok || !laying_out) exec(db, "ROLLBACK", error);
     return ok;
+}
+
+// True when `path` names no file yet and its folder exists but may not be written to (by
+// permission or a read-only file system), so the file cannot be created.
+bool in_read_only_folder(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return false;
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS);
 }
 
 bool use_wal(sqlite3* db, const std::string& path) {
@@ -151,14 +196,15 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const std::string& path, st
     std::string why;
     Connection db = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
     if (!db) {
+        if (in_read_only_folder(path)) why = "its folder is read-only";
         error = "cannot open the store file \"" + path + "\": " + why;
         return nullptr;
     }
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        error = refusal(path, "it cannot be written (read-only)");
+        error = refusal(path, "it is read-only");
         return nullptr;
     }
-    if (!lay_out(db.get(), problem)) {
+    if (!take_for_writing(db.get(), problem)) {
         error = refusal(path, problem);
         return nullptr;
     }

@@ -28,10 +28,12 @@ public:
     // How long a write waits for another process that holds the file's write lock.
     static constexpr int kBusyTimeoutMs = 1000;
 
-    // Opens the game's database at `path`, laying it out when the file is new or empty. When the
-    // file is not one we can use (not SQLite, another program's database, a newer layout, damaged,
-    // read-only) returns null with `error` naming the file and the problem; that file is left
-    // exactly as it was.
+    // Opens the game's database at `path`, laying it out when the file is new or empty, and
+    // proves that it takes our writes (a write and a read-back, rolled back) before returning.
+    // When the file is not one we can use (not SQLite, another program's database, a newer
+    // layout, damaged, a table that will not take writes, read-only) returns null with `error`
+    // naming the file and the problem ("... is read-only" for a read-only file or folder); that
+    // file is left exactly as it was.
     static std::shared_ptr<SqliteDatabase> open(const std::string& path, std::string& error);
 
     ~SqliteDatabase();

@@ -67,6 +67,49 @@ bool read_number(sqlite3* db, const char* pragma, int64_t& out, std::string& err
     return query(db, std::string("PRAGMA ") + pragma, error, [&](const std::string&, int64_t v) { out = v; });
 }
 
+bool exec(sqlite3* db, const char* sql, std::string& error, int& code) {
+    char* message = nullptr;
+    code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (code == SQLITE_OK) return true;
+    code = sqlite3_extended_errcode(db);
+    error = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return false;
+}
+
+// One step of the write check: a write as the store or the notifications make it, then a read
+// of the row it touched, which must give `expect`.
+struct WriteStep {
+    const char* table;
+    const char* write;
+    const char* read_back;
+    int64_t expect;
+};
+
+// The key and the id are ones the game never uses; everything is rolled back anyway.
+const WriteStep kWriteSteps[] = {
+    {kValuesTable,
+     "INSERT INTO zg_values(key, value) VALUES('zg.write_check', 1) "
+     "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+     "SELECT value FROM zg_values WHERE key = 'zg.write_check'", 1},
+    {kValuesTable,
+     "INSERT INTO zg_values(key, value) VALUES('zg.write_check', 2) "
+     "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+     "SELECT value FROM zg_values WHERE key = 'zg.write_check'", 2},
+    {kValuesTable, "DELETE FROM zg_values WHERE key = 'zg.write_check'",
+     "SELECT count(*) FROM zg_values WHERE key = 'zg.write_check'", 0},
+    {kNotificationsTable,
+     "INSERT OR REPLACE INTO zg_notifications(id, title, body, small_icon, large_icon, channel, fire_time, "
+     "repeat_seconds, state, delivered_at) VALUES(-2147483648, '', '', '', '', '', 1, NULL, 1, NULL)",
+     "SELECT fire_time FROM zg_notifications WHERE id = -2147483648", 1},
+    {kNotificationsTable,
+     "INSERT OR REPLACE INTO zg_notifications(id, title, body, small_icon, large_icon, channel, fire_time, "
+     "repeat_seconds, state, delivered_at) VALUES(-2147483648, '', '', '', '', '', 2, NULL, 1, NULL)",
+     "SELECT fire_time FROM zg_notifications WHERE id = -2147483648", 2},
+    {kNotificationsTable, "DELETE FROM zg_notifications WHERE id = -2147483648",
+     "SELECT count(*) FROM zg_notifications WHERE id = -2147483648", 0},
+};
+
 Inspection unusable(std::string problem) { return {Verdict::Unusable, std::move(problem)}; }
 
 std::string hex(int64_t v) {
@@ -134,6 +177,28 @@ bool create(sqlite3* db, std::string& error) {
         return false;
     }
     return true;
+}
+
+bool prove_writable(sqlite3* db, std::string& error, int& code) {
+    if (!exec(db, "SAVEPOINT zg_write_check", error, code)) return false;
+    for (const WriteStep& step : kWriteSteps) {
+        if (!exec(db, step.write, error, code)) return false;
+        bool found = false;
+        int64_t seen = 0;
+        if (!query(db, step.read_back, error, [&](const std::string&, int64_t v) {
+                found = true;
+                seen = v;
+            })) {
+            code = sqlite3_extended_errcode(db);
+            return false;
+        }
+        if (!found || seen != step.expect) {
+            error = std::string("a write to ") + step.table + " is not there when read back";
+            code = SQLITE_OK;
+            return false;
+        }
+    }
+    return exec(db, "ROLLBACK TO zg_write_check; RELEASE zg_write_check", error, code);
 }
 
 }  // namespace zg::store_schema

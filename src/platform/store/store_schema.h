@@ -32,4 +32,13 @@ Inspection inspect(sqlite3* db);
 // either empty or complete.
 bool create(sqlite3* db, std::string& error);
 
+// Proves that our tables take writes as the store and the notifications write them: a value and
+// a notification are written, changed, deleted and read back between each step, inside a
+// savepoint that is then rolled back, so nothing of it stays. A file can be ours and still not
+// take them (a table replaced by a view, a trigger that aborts or drops writes, a read-only
+// file). Call inside a write transaction. On failure `error` says what went wrong and `code` is
+// SQLite's extended result code of the failing call (SQLITE_OK when a write was accepted but
+// did not read back); the savepoint is left for the caller's rollback.
+bool prove_writable(sqlite3* db, std::string& error, int& code);
+
 }  // namespace zg::store_schema

@@ -2,10 +2,13 @@
 // permission, and keeping them in the store's database file.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/services/default_services.h"
 #include "platform/services/device_services.h"
 #include "platform/services/local_date_time.h"
 #include "platform/services/local_notification_service.h"
+#include "platform/services/notification_times.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/store_fixture.h"
 #include "service_fixture.h"
@@ -105,9 +108,27 @@ TEST_F(NotificationsTest, RefusedSchedules) {
     unknown_channel.channel_id = "nope";
     Notification bad_repeat = daily(2, start);
     bad_repeat.repeat_seconds = 0;
+    Notification off_the_calendar = daily(3, std::numeric_limits<int64_t>::max());
+    Notification endless_repeat = daily(4, start);
+    endless_repeat.repeat_seconds = std::numeric_limits<int64_t>::max();
     EXPECT_FALSE(notifications().schedule(unknown_channel));
     EXPECT_FALSE(notifications().schedule(bad_repeat));
+    EXPECT_FALSE(notifications().schedule(off_the_calendar));
+    EXPECT_FALSE(notifications().schedule(endless_repeat));
     EXPECT_TRUE(notifications().list().empty());
+}
+
+TEST_F(NotificationsTest, ARepeatPastTheEndOfTheCalendarStopsRepeating) {
+    Notification n = daily(5, start + 60);
+    n.repeat_seconds = kSecondsPerDay;
+    ASSERT_TRUE(notifications().schedule(n));
+    clock().set(kLatestFireTime);
+    frames(1);
+    const NotificationRecord r = *notifications().find(5);
+    EXPECT_EQ(r.state, NotificationState::Delivered);
+    EXPECT_EQ(r.notification.repeat_seconds, std::nullopt);
+    frames(2);
+    EXPECT_EQ(notifications().find(5)->delivered_at, kLatestFireTime);
 }
 
 TEST_F(NotificationsTest, ThePermissionIsAnsweredInTheNextFrameAndKept) {

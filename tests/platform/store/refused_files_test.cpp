@@ -92,6 +92,23 @@ const BadFile kBadFiles[] = {
     {"NewerLayout", [](const std::string& p) { ours_then(p, "PRAGMA user_version = 99;"); }, "newer version"},
     {"MissingTable", [](const std::string& p) { ours_then(p, "DROP TABLE zg_notifications;"); },
      "zg_notifications is missing"},
+    // Ours, with every table and column in place, but writes would go nowhere.
+    {"ValuesTableReplacedByAView",
+     [](const std::string& p) {
+         ours_then(p, "DROP TABLE zg_values; CREATE VIEW zg_values(key, value) AS SELECT 'coins', 10;");
+     },
+     "cannot be written: cannot modify zg_values because it is a view"},
+    {"TriggerThatAbortsWrites",
+     [](const std::string& p) {
+         ours_then(p,
+                   "CREATE TRIGGER frozen BEFORE INSERT ON zg_values BEGIN SELECT RAISE(ABORT, 'frozen values'); END;");
+     },
+     "cannot be written: frozen values"},
+    {"TriggerThatDropsWrites",
+     [](const std::string& p) {
+         ours_then(p, "CREATE TRIGGER dropped BEFORE INSERT ON zg_notifications BEGIN SELECT RAISE(IGNORE); END;");
+     },
+     "cannot be written: a write to zg_notifications is not there when read back"},
 };
 
 class RefusedFile : public ::testing::TestWithParam<BadFile> {};
@@ -110,6 +127,7 @@ TEST_P(RefusedFile, IsReportedAndLeftUntouched) {
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().problem), std::string::npos) << error;
     EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
+    EXPECT_EQ(error.find("read-only"), std::string::npos) << "only a read-only file says so: " << error;
 
     EXPECT_EQ(read_bytes(path), before);
     if (had_wal) {
