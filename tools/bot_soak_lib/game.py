@@ -105,15 +105,18 @@ class Game:
             walk(canvas)
         return found
 
-    def rss_kib(self):
+    def memory_kib(self):
+        """VmRSS, RssAnon and VmSwap of the game process, in KiB (None once it is gone)."""
+        fields = {}
         try:
             with open(f"/proc/{self.pid}/status") as f:
                 for line in f:
-                    if line.startswith("VmRSS:"):
-                        return int(line.split()[1])
+                    key, _, rest = line.partition(":")
+                    if key in ("VmRSS", "RssAnon", "VmSwap"):
+                        fields[key] = int(rest.split()[0])
         except OSError:
-            pass
-        return None
+            return None
+        return fields if "VmRSS" in fields else None
 
     def quit(self):
         reply = self.send("quit")

@@ -43,7 +43,8 @@ def summary_lines(s):
         ("ads: opened / rewarded", s["ads"]),
         ("coins: lowest / last", s["coins"]),
         ("VmRSS samples (KiB)", s["rss_samples"]),
-        ("memory", s["memory"]),
+        ("RssAnon + VmSwap samples (KiB)", s["anon_samples"]),
+        ("memory (RssAnon + VmSwap)", s["memory"]),
         ("warnings seen", s["warnings"]),
         ("ad errors provoked", s["provoked"]),
     ]
