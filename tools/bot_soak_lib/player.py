@@ -1,0 +1,328 @@
+"""The bot's play: the lessons, buying and merging, the fight, the popups, the videos."""
+
+from .game import SoakFailure
+
+AD_OUTCOMES = ("reward", "close-reward", "close", "nofill", "fail")
+MAX_EVOLUTION_INDEX = 14          # data/units.json has fifteen evolutions per kind
+FIGHT_LIMIT_SECONDS = 900.0       # no fight of the level list lasts this long
+POPUP_ORDER = ("RatingPopup", "DeletePopup", "LuckyBoxPopup", "NewLevelPopup", "WinPopup")
+LESSON_MOVE = (2, 7)              # the first lesson's move; the second merges onto cell 7
+RECORD_KEYS = {"animal": "animal_level", "human": "human_level", "humanLaser": "human_level"}
+
+
+class Round:
+    """One fight and what led to it: a row of the report."""
+
+    def __init__(self, number, level, coins_start):
+        self.number = number
+        self.level = level
+        self.coins_start = coins_start
+        self.coins_end = coins_start
+        self.result = "?"
+        self.fight_seconds = 0.0
+        self.army_hp = 0
+        self.enemy_hp = 0
+        self.allies = 0
+        self.enemies = 0
+        self.bought = 0
+        self.merged = 0
+        self.videos = 0
+
+
+class Player:
+    def __init__(self, game, rng, video_chance=0.3):
+        self.game = game
+        self.rng = rng
+        self.video_chance = video_chance
+        self.deck = []
+        self.asked = {o: 0 for o in AD_OUTCOMES}
+        self.video_taps = {}
+        self.highest_level = 0
+        self.lowest_coins = None
+        self.round = None
+
+    # The state, checked on every read: coins never negative, the level never back.
+    def state(self):
+        s = self.game.battle()
+        if not s.get("loaded"):
+            raise SoakFailure("the battle is not loaded")
+        coins = s["long_coin"]
+        if coins < 0:
+            raise SoakFailure(f"coins went negative: {coins} at level {s['level']}")
+        self.lowest_coins = coins if self.lowest_coins is None else min(self.lowest_coins, coins)
+        if s["level"] < self.highest_level:
+            raise SoakFailure(f"the level went back from {self.highest_level} to {s['level']}")
+        self.highest_level = s["level"]
+        return s
+
+    def game_time(self):
+        return self.game.send("state engine")["state"]["time"]
+
+    def chance(self, p):
+        return self.rng.random() < p
+
+    def tap(self, path):
+        return self.game.send(f"tap {path}", refusable=True)["ok"]
+
+    # A rewarded video: the next outcome from a shuffled deck of every outcome the stand-in has.
+    def video(self, name, path):
+        if not self.deck:
+            self.deck = list(AD_OUTCOMES)
+            self.rng.shuffle(self.deck)
+        outcome = self.deck.pop()
+        self.game.send(f"ads {outcome}")
+        self.asked[outcome] += 1
+        if self.tap(path):
+            self.video_taps[name] = self.video_taps.get(name, 0) + 1
+            if self.round:
+                self.round.videos += 1
+        self.game.advance(1)
+
+    def play_round(self, number):
+        s = self.settle()
+        self.round = r = Round(number, s["level"], s["long_coin"])
+        if not s["tutorial"]["complete"]:
+            self.lesson()
+        else:
+            self.shop()
+        s = self.settle()
+        alive_allies = [u for u in s["allies"] if not u["dead"]]
+        alive_enemies = [u for u in s["enemies"] if not u["dead"]]
+        r.army_hp = sum(u["hp"] for u in alive_allies)
+        r.enemy_hp = sum(u["hp"] for u in alive_enemies)
+        r.allies, r.enemies = len(alive_allies), len(alive_enemies)
+        self.fight(s)
+        self.after_fight()
+        r.coins_end = self.state()["long_coin"]
+        self.round = None
+        return r
+
+    def lesson(self):
+        for _ in range(40):
+            s = self.state()
+            if s["tutorial"]["complete"]:
+                return
+            buttons = self.game.ui_buttons()
+            buys = [n for n in ("buy_human", "buy_animal") if n in buttons]
+            if buys:
+                self.tap(buttons[buys[0]])
+                self.game.advance(1)
+            elif s["tutorial"]["arrow_move_animal"]:
+                # The hint points at cell 7, or at the last free cell when a unit stands there.
+                start, goal = LESSON_MOVE
+                if s["cells"][goal] is not None:
+                    goal = max(i for i, c in enumerate(s["cells"]) if c is None)
+                self.drag(start, goal)
+                self.game.advance(0.5)
+            elif s["tutorial"]["arrow_merge"]:
+                pair = self.merge_pair(s["cells"], set(), onto=LESSON_MOVE[1])
+                if not pair:
+                    raise SoakFailure(f"the merge lesson of level {s['level']} shows no pair to merge")
+                self.drag(*pair)
+                self.wait_for_new_unit_popup()
+            else:
+                self.game.advance(0.5)
+        raise SoakFailure(f"the lesson of level {self.state()['level']} did not end")
+
+    def drag(self, a, b):
+        reply = self.game.send(f"drag {a} {b}", refusable=True)
+        return reply.get("cells") if reply["ok"] else None
+
+    @staticmethod
+    def merge_pair(cells, failed, onto=None):
+        seen = {}
+        for i, c in enumerate(cells):
+            if c is None or c["evolution"] >= MAX_EVOLUTION_INDEX:
+                continue
+            key = (c["kind"], c["evolution"])
+            if key in failed:
+                continue
+            seen.setdefault(key, []).append(i)
+        for key, where in seen.items():
+            if len(where) < 2:
+                continue
+            if onto is not None and onto in where:
+                return next(i for i in where if i != onto), onto
+            if onto is None:
+                return where[-1], where[0]
+        return None
+
+    def records(self):
+        return {k: self.game.send(f"get {key}")["value"] or 0 for k, key in RECORD_KEYS.items()}
+
+    def wait_for_new_unit_popup(self):
+        # The camera turns around the new unit, then the popup opens (about five seconds).
+        for _ in range(20):
+            self.game.advance(0.5)
+            s = self.state()
+            if "NewLevelPopup" in s["popups"]:
+                self.popups(s)
+                return
+
+    def shop(self):
+        failed = set()
+        video_left = self.chance(self.video_chance)
+        bundle_chance = self.rng.choice((0.0, 0.3, 0.7))
+        for _ in range(80):
+            s = self.state()
+            if s["popups"]:
+                self.popups(s)
+                continue
+            pair = self.merge_pair(s["cells"], failed)
+            if pair:
+                a, b = pair
+                unit = s["cells"][b]
+                record = self.records()[unit["kind"]]
+                cells = self.drag(a, b)
+                if cells is None:
+                    self.game.advance(0.5)
+                    continue
+                merged = cells[a] is None and cells[b] and cells[b]["evolution"] == unit["evolution"] + 1
+                if not merged:
+                    failed.add((unit["kind"], unit["evolution"]))
+                    continue
+                self.round.merged += 1
+                if unit["evolution"] + 2 > record:
+                    self.wait_for_new_unit_popup()
+                else:
+                    self.game.advance(0.3)
+                continue
+            buttons = self.game.ui_buttons()
+            videos = [n for n in ("btn_add_coin", "notbuy_animal", "notbuy_human") if n in buttons]
+            if video_left and videos:
+                video_left = False
+                name = self.rng.choice(videos)
+                self.video(name, buttons[name])
+                continue
+            if None not in s["cells"]:
+                break
+            singles = [n for n in ("buy_animal", "buy_human") if n in buttons]
+            bundles = [n for n in ("buy_animal2", "buy_human2") if n in buttons]
+            if bundles and self.chance(bundle_chance):
+                name = self.rng.choice(bundles)
+            elif singles:
+                name = self.rng.choice(singles)
+            else:
+                break
+            if self.tap(buttons[name]):
+                self.round.bought += 1
+            self.game.advance(0.3)
+
+    def settle(self):
+        """Closes whatever popups are open and lets the board come to rest."""
+        for _ in range(60):
+            s = self.state()
+            if not s["popups"] and s["winstatus"] == "none":
+                return s
+            if s["popups"]:
+                self.popups(s)
+            else:
+                self.game.advance(0.5)
+        raise SoakFailure(f"level {s['level']}: the board never came to rest (popups {s['popups']}, "
+                          f"result {s['winstatus']})")
+
+    def fight(self, s):
+        started = False
+        for _ in range(10):
+            buttons = self.game.ui_buttons()
+            if "btn_start" in buttons and self.tap(buttons["btn_start"]):
+                started = True
+                break
+            self.game.advance(0.5)
+            s = self.settle()
+        if not started:
+            raise SoakFailure(f"level {s['level']}: the fight cannot be started (FIGHT is not offered)")
+        t0 = self.game_time()
+        extra_ally = self.chance(self.video_chance * 0.5)
+        while True:
+            self.game.advance(0.5)
+            s = self.state()
+            if s["winstatus"] != "none":
+                break
+            if self.game_time() - t0 > FIGHT_LIMIT_SECONDS:
+                raise SoakFailure(f"level {s['level']}: the fight did not end in {FIGHT_LIMIT_SECONDS:.0f} game "
+                                  f"seconds ({s['allies_alive']} allies, {s['enemies_alive']} enemies alive)")
+            if extra_ally:
+                buttons = self.game.ui_buttons()
+                if "btn_add_ally_in_battle" in buttons:
+                    extra_ally = False
+                    self.video("btn_add_ally_in_battle", buttons["btn_add_ally_in_battle"])
+        self.round.fight_seconds = self.game_time() - t0
+        self.round.result = "won" if s["winstatus"] == "win" else "lost"
+
+    def after_fight(self):
+        level = self.round.level
+        self.popup_memory = {}
+        for _ in range(200):
+            s = self.state()
+            if not s["popups"] and s["winstatus"] == "none":
+                # The next level (or the same one again) is loaded; the survivor joins and the
+                # camera comes back over the board.
+                self.game.advance(1.5)
+                return
+            if s["popups"]:
+                self.popups(s)
+            else:
+                self.game.advance(0.5)
+        raise SoakFailure(f"level {level}: stuck after the fight (popups {s['popups']}, result {s['winstatus']})")
+
+    # One step on the top-most open popup.
+    def popups(self, s):
+        open_ = [p for p in POPUP_ORDER if p in s["popups"]]
+        if not open_:
+            raise SoakFailure(f"unknown popups open: {s['popups']}")
+        top = open_[0]
+        buttons = {n: p for n, p in self.game.ui_buttons().items() if f"/{top}/" in p}
+        memory = getattr(self, "popup_memory", None)
+        if memory is None:
+            memory = self.popup_memory = {}
+        # Whether to take this popup's video is decided once, when it opens.
+        if top not in memory:
+            memory[top] = (set(), self.chance(self.video_chance))
+        done, watch = memory[top]
+        chosen = self.choose(top, buttons, done, watch)
+        if chosen is None:
+            self.game.advance(0.5)
+            return
+        name, is_video = chosen
+        done.add(name)
+        if is_video:
+            self.video(name, buttons[name])
+        else:
+            self.tap(buttons[name])
+            self.game.advance(0.5)
+        if name in ("btn_close", "btn_rate", "btn_next", "btn_next_lose_lv3", "btn_cancel", "btn_confirm"):
+            memory.pop(top, None)
+
+    def choose(self, top, buttons, done, watch):
+        def have(n):
+            return n in buttons
+
+        if top == "RatingPopup":
+            stars = [n for n in buttons if n.startswith("star_")]
+            if stars and not any(n.startswith("star_") for n in done):
+                return self.rng.choice(stars), False
+            if have("btn_rate") and self.chance(0.3):
+                return "btn_rate", False
+            return ("btn_close", False) if have("btn_close") else None
+        if top == "DeletePopup":
+            options = [n for n in ("btn_cancel", "btn_confirm") if have(n)]
+            return (self.rng.choice(options), False) if options else None
+        if top == "LuckyBoxPopup":
+            boxes = [n for n in buttons if n.startswith("box_") and n not in done]
+            if boxes and len([n for n in done if n.startswith("box_")]) < 3:
+                return self.rng.choice(boxes), False
+            if have("btn_get_more_key") and "btn_get_more_key" not in done and watch:
+                return "btn_get_more_key", True
+            return ("btn_close", False) if have("btn_close") else None
+        if top == "NewLevelPopup":
+            if have("btn_add_coin_video") and "btn_add_coin_video" not in done and watch:
+                return "btn_add_coin_video", True
+            return ("btn_close", False) if have("btn_close") else None
+        # WinPopup: the bonus video now and then, then Next once it is revealed.
+        if have("btn_bonus_coin") and "btn_bonus_coin" not in done and watch:
+            return "btn_bonus_coin", True
+        for n in ("btn_next", "btn_next_lose_lv3"):
+            if have(n):
+                return n, False
+        return None
