@@ -51,14 +51,16 @@ size_t first_bad_utf8(std::string_view s) {
     return std::string_view::npos;
 }
 
-// The library quotes what it read last, which may be a whole unterminated text; a message stays
-// one readable line.
+// The library quotes what it read last, which may be a whole unterminated text, and a path may be
+// thousands of lists deep; a message stays one readable line.
 std::string shorten(std::string_view s) {
-    constexpr size_t kMax = 120;
-    if (s.size() <= kMax) return std::string(s);
-    size_t cut = kMax;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-    return std::string(s.substr(0, cut)) + "...";
+    constexpr size_t kHead = 80, kTail = 40;
+    if (s.size() <= kHead + kTail + 3) return std::string(s);
+    const auto inside = [&](size_t i) { return (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; };
+    size_t head = kHead, tail = s.size() - kTail;
+    while (head > 0 && inside(head)) --head;  // never cut a character in two
+    while (tail < s.size() && inside(tail)) ++tail;
+    return std::string(s.substr(0, head)) + "..." + std::string(s.substr(tail));
 }
 
 // Builds the document from the parser's events, as the library's own builder does, and knows at
@@ -82,7 +84,7 @@ public:
     bool key(std::string& k) {
         Open& o = open_.back();
         if (o.value->contains(k)) {
-            failure_ = {ContentReader::child(path(open_.size() - 1), k), "given twice"};
+            failure_ = {shorten(ContentReader::child(path(open_.size() - 1), k)), "given twice"};
             return false;
         }
         o.key = std::move(k);
@@ -91,7 +93,7 @@ public:
 
     bool parse_error(std::size_t position, const std::string& last_token, const json::exception& e) {
         if (e.id == 406) {  // a number beyond a double's range
-            failure_ = {path(open_.size()),
+            failure_ = {shorten(path(open_.size())),
                         shorten(last_token) + " is out of range for a number (-1.8e308 to 1.8e308)"};
         } else {
             failure_ = {text_position(text_, position > 0 ? position - 1 : 0),

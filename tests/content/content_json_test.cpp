@@ -53,4 +53,13 @@ TEST(ContentJson, TheFirstProblemIsKeptWhenTheReaderThrowsAfterIt) {
     EXPECT_EQ(error, "data/rewards.json: days: missing");
 }
 
+TEST(ContentJson, AProblemDeepInsideNestedListsStaysOneShortLine) {
+    const std::string text = std::string(10'000, '[') + "1e400";
+    const std::string error = read_content_text(text, "data/rewards.json", [](ContentReader&, const json&) {});
+    EXPECT_LT(error.size(), 250u) << error;
+    EXPECT_EQ(error.rfind("data/rewards.json: [0][0][0]", 0), 0u) << error;
+    EXPECT_NE(error.find("..."), std::string::npos) << error;
+    EXPECT_TRUE(error.ends_with("[0][0]: 1e400 is out of range for a number (-1.8e308 to 1.8e308)")) << error;
+}
+
 }  // namespace
