@@ -1,7 +1,5 @@
 #include "content/level_data_loader.h"
 
-#include <initializer_list>
-
 #include "content/content_file.h"
 #include "content/content_json.h"
 #include "core/board_size.h"
@@ -9,19 +7,6 @@
 namespace {
 
 using json = nlohmann::json;
-
-bool only_fields(ContentReader& r, const json& obj, const std::string& path,
-                 std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : obj.items()) {
-        bool found = false;
-        for (auto k : known) found = found || k == key;
-        if (!found) {
-            r.fail(ContentReader::child(path, key), "unknown field");
-            return false;
-        }
-    }
-    return true;
-}
 
 std::optional<animal_type> read_kind(ContentReader& r, const json& entry, const std::string& path) {
     const auto kind = r.text(entry, path, "animal_type");
@@ -48,7 +33,7 @@ std::optional<evolution> read_evolution(ContentReader& r, const json& entry, con
 }
 
 std::optional<level> read_level(ContentReader& r, const json& obj, const std::string& path) {
-    if (!r.expect_object(obj, path) || !only_fields(r, obj, path, {"name", "gem", "enemies"})) return std::nullopt;
+    if (!r.expect_object(obj, path) || !r.only_fields(obj, path, {"name", "gem", "enemies"})) return std::nullopt;
     level lv;
     const auto name = r.text(obj, path, "name");
     const auto gem = r.integer(obj, path, "gem", 0, kMaxLevelGem);
@@ -60,7 +45,7 @@ std::optional<level> read_level(ContentReader& r, const json& obj, const std::st
     for (size_t i = 0; i < enemies->size(); ++i) {
         const std::string entry_path = ContentReader::element(list_path, i);
         const json& entry = (*enemies)[i];
-        if (!r.expect_object(entry, entry_path) || !only_fields(r, entry, entry_path, {"animal_type", "evolution"}))
+        if (!r.expect_object(entry, entry_path) || !r.only_fields(entry, entry_path, {"animal_type", "evolution"}))
             return std::nullopt;
         const auto kind = read_kind(r, entry, entry_path);
         const auto evo = kind ? read_evolution(r, entry, entry_path) : std::nullopt;
@@ -73,21 +58,21 @@ std::optional<level> read_level(ContentReader& r, const json& obj, const std::st
 }  // namespace
 
 std::string parse_level_data(std::string_view json_text, const std::string& file, LevelData& out) {
-    ContentReader r(file);
-    const auto doc = r.parse(json_text);
-    if (!doc || !r.expect_object(*doc, "") || !only_fields(r, *doc, "", {"levels"})) return r.error();
-    // The level index is a 32-bit stored integer; far more levels than anyone will author.
-    const json* list = r.array(*doc, "", "levels", 1, 100'000);
-    if (!list) return r.error();
     std::vector<level> levels;
-    levels.reserve(list->size());
-    for (size_t i = 0; i < list->size(); ++i) {
-        auto lv = read_level(r, (*list)[i], ContentReader::element("levels", i));
-        if (!lv) return r.error();
-        levels.push_back(std::move(*lv));
-    }
-    out.levels = std::move(levels);
-    return {};
+    std::string error = read_content_text(json_text, file, [&](ContentReader& r, const json& doc) {
+        if (!r.expect_object(doc, "") || !r.only_fields(doc, "", {"levels"})) return;
+        // The level index is a 32-bit stored integer; far more levels than anyone will author.
+        const json* list = r.array(doc, "", "levels", 1, 100'000);
+        if (!list) return;
+        levels.reserve(list->size());
+        for (size_t i = 0; i < list->size(); ++i) {
+            auto lv = read_level(r, (*list)[i], ContentReader::element("levels", i));
+            if (!lv) return;
+            levels.push_back(std::move(*lv));
+        }
+    });
+    if (error.empty()) out.levels = std::move(levels);
+    return error;
 }
 
 std::string load_level_data(const std::filesystem::path& path, LevelData& out) {

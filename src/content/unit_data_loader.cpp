@@ -86,22 +86,15 @@ std::vector<dic_item> read_list(ContentReader& r, const json& doc, const char* k
 }  // namespace
 
 std::string parse_unit_data(std::string_view json_text, const std::string& file, AnimalLevelData& out) {
-    ContentReader r(file);
-    const auto doc = r.parse(json_text);
-    if (!doc || !r.expect_object(*doc, "")) return r.error();
-    for (const auto& [key, value] : doc->items()) {
-        if (key != "animal_levels" && key != "human_levels") {
-            r.fail(key, "unknown field");
-            return r.error();
-        }
-    }
-    std::set<std::string> names;
     AnimalLevelData table;
-    table.animal_levels = read_list(r, *doc, "animal_levels", /*ranged=*/false, names);
-    table.human_levels = read_list(r, *doc, "human_levels", /*ranged=*/true, names);
-    if (!r.ok()) return r.error();
-    out = std::move(table);
-    return {};
+    std::string error = read_content_text(json_text, file, [&](ContentReader& r, const json& doc) {
+        if (!r.expect_object(doc, "") || !r.only_fields(doc, "", {"animal_levels", "human_levels"})) return;
+        std::set<std::string> names;
+        table.animal_levels = read_list(r, doc, "animal_levels", /*ranged=*/false, names);
+        table.human_levels = read_list(r, doc, "human_levels", /*ranged=*/true, names);
+    });
+    if (error.empty()) out = std::move(table);
+    return error;
 }
 
 std::string load_unit_data(const std::filesystem::path& path, AnimalLevelData& out) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ads_data_loader.h"
 #include "content/content_data.h"
 #include "content/level_data_loader.h"
 #include "content/unit_data_loader.h"
@@ -22,11 +24,25 @@ json shipped(const char* name) {
     return json::parse(in);
 }
 
+using TextEdit = std::function<void(std::string&)>;
+
 struct BrokenCase {
     const char* what;
     std::function<void(json&)> damage;
-    const char* error;  // the whole message after "<file>: " starts with this
+    const char* error;   // the message after "<file>: " starts with this
+    TextEdit edit = {};  // what no document can hold (1e400, a key twice, bytes that are not UTF-8) is
+                         // written into the damaged file's text
+    bool whole = false;  // the message after "<file>: " is exactly `error`
 };
+
+// Replaces the first `from` in the text (a marker the damage put there) with `to`.
+TextEdit rewrite(std::string from, std::string to) {
+    return [from = std::move(from), to = std::move(to)](std::string& text) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+}
 
 void expect_errors(const char* file, const std::vector<BrokenCase>& cases,
                    const std::function<std::string(const std::string&, const std::string&)>& parse) {
@@ -35,10 +51,20 @@ void expect_errors(const char* file, const std::vector<BrokenCase>& cases,
     for (const BrokenCase& c : cases) {
         json doc = good;
         c.damage(doc);
-        const std::string error = parse(doc.dump(2), label);
-        EXPECT_EQ(error.rfind(label + ": " + c.error, 0), 0u) << c.what << "\n  got: " << error;
+        std::string text = doc.dump(2);
+        if (c.edit) c.edit(text);
+        std::string error;
+        EXPECT_NO_THROW(error = parse(text, label)) << c.what;
+        const std::string expected = label + ": " + c.error;
+        if (c.whole) {
+            EXPECT_EQ(error, expected) << c.what;
+        } else {
+            EXPECT_EQ(error.rfind(expected, 0), 0u) << c.what << "\n  got: " << error;
+        }
     }
 }
+
+constexpr const char* kHuge = "\"HUGE\"";  // a marker the text edit replaces with a number
 
 }  // namespace
 
@@ -75,6 +101,32 @@ TEST(BrokenUnitFile, EachFaultNamesTheFileAndTheField) {
          "human_levels[3].cost_gem: 1 is below"},
         {"list missing", [](json& d) { d.erase("human_levels"); }, "human_levels: missing"},
         {"top level a list", [](json& d) { d = json::array(); }, "(top level): must be an object"},
+        {"hp too large for a double", [](json& d) { d["animal_levels"][3]["hp"] = "HUGE"; },
+         "animal_levels[3].hp: 1e400 is out of range for a number (-1.8e308 to 1.8e308)", rewrite(kHuge, "1e400"),
+         true},
+        {"damage too far below zero for a double", [](json& d) { d["human_levels"][6]["damage"] = "HUGE"; },
+         "human_levels[6].damage: -1e999 is out of range for a number (-1.8e308 to 1.8e308)", rewrite(kHuge, "-1e999"),
+         true},
+        {"hp written as 1e30",
+         [](json& d) { d["animal_levels"][2]["hp"] = 1e30; },
+         "animal_levels[2].hp: 1e+30 is out of range (1 to 143165576)",
+         {},
+         true},
+        {"gem price 2^64 - 1",
+         [](json& d) { d["human_levels"][1]["cost_gem"] = UINT64_MAX; },
+         "human_levels[1].cost_gem: 18446744073709551615 is out of range (1 to 2147483647)",
+         {},
+         true},
+        {"a list given twice", [](json& d) { d["zz"] = json::array(); }, "animal_levels: given twice",
+         rewrite("\"zz\"", "\"animal_levels\""), true},
+        {"a name in Latin-1", [](json& d) { d["animal_levels"][0]["name"] = "Nibbl@t"; },
+         "line 7, column 21: not UTF-8 text (byte 0xE9); data files are saved as UTF-8",
+         rewrite("Nibbl@t", "Nibbl\xE9t"), true},
+        {"a line break in a key",
+         [](json& d) { d["animal_levels"][1]["d\nmg"] = 3; },
+         "animal_levels[1].d\\x0Amg: unknown field",
+         {},
+         true},
     };
     expect_errors("units.json", cases, [](const std::string& text, const std::string& file) {
         AnimalLevelData out;
@@ -108,6 +160,20 @@ TEST(BrokenLevelFile, EachFaultNamesTheFileAndTheField) {
          "levels[1].enemies[0]: must be an object, not string"},
         {"typo field", [](json& d) { d["levels"][0]["enemy"] = json::array(); }, "levels[0].enemy: unknown field"},
         {"no levels", [](json& d) { d["levels"] = json::array(); }, "levels: holds 0 entries"},
+        {"gem too large for a double", [](json& d) { d["levels"][9]["gem"] = "HUGE"; },
+         "levels[9].gem: 1e400 is out of range for a number (-1.8e308 to 1.8e308)", rewrite(kHuge, "1e400"), true},
+        {"gem too far below zero for a double", [](json& d) { d["levels"][2]["gem"] = "HUGE"; },
+         "levels[2].gem: -1e999 is out of range for a number (-1.8e308 to 1.8e308)", rewrite(kHuge, "-1e999"), true},
+        {"an enemy too large for a double", [](json& d) { d["levels"][5]["enemies"][0] = "HUGE"; },
+         "levels[5].enemies[0]: 1e400 is out of range for a number (-1.8e308 to 1.8e308)", rewrite(kHuge, "1e400"),
+         true},
+        {"gem 2^64 - 1",
+         [](json& d) { d["levels"][9]["gem"] = UINT64_MAX; },
+         "levels[9].gem: 18446744073709551615 is out of range (0 to 1000000)",
+         {},
+         true},
+        {"gem given twice in a level", [](json& d) { d["levels"][3]["zz"] = 5; }, "levels[3].gem: given twice",
+         rewrite("\"zz\"", "\"gem\""), true},
     };
     expect_errors("levels.json", cases, [](const std::string& text, const std::string& file) {
         LevelData out;
@@ -115,15 +181,70 @@ TEST(BrokenLevelFile, EachFaultNamesTheFileAndTheField) {
     });
 }
 
+TEST(BrokenAdsFile, EachFaultNamesTheFileAndTheField) {
+    const std::vector<BrokenCase> cases = {
+        {"missing app key", [](json& d) { d.erase("app_key"); }, "app_key: missing", {}, true},
+        {"empty app key", [](json& d) { d["app_key"] = ""; }, "app_key: must be a non-empty text", {}, true},
+        {"ad unit as number",
+         [](json& d) { d["rewarded_ad_unit"] = 5; },
+         "rewarded_ad_unit: must be a non-empty text",
+         {},
+         true},
+        {"negative reward",
+         [](json& d) { d["reward_amount"] = -1; },
+         "reward_amount: must be a number, 0 or more",
+         {},
+         true},
+        {"typo field", [](json& d) { d["reward_amout"] = 2; }, "reward_amout: unknown field", {}, true},
+        {"reward too large for a double", [](json& d) { d["reward_amount"] = "HUGE"; },
+         "reward_amount: 1e400 is out of range for a number (-1.8e308 to 1.8e308)", rewrite(kHuge, "1e400"), true},
+        {"app key given twice", [](json& d) { d["zz"] = "k"; }, "app_key: given twice",
+         rewrite("\"zz\"", "\"app_key\""), true},
+        {"top level a list", [](json& d) { d = json::array(); }, "(top level): must be an object, not array", {}, true},
+    };
+    expect_errors("ads.json", cases, [](const std::string& text, const std::string& file) {
+        AdsSettings out;
+        return parse_ads_data(text, file, out);
+    });
+}
+
 TEST(BrokenContent, TextThatIsNotJsonOrAMissingFileIsNamed) {
-    AnimalLevelData units;
-    const std::string error = parse_unit_data("{\"animal_levels\": [", "data/units.json", units);
-    EXPECT_EQ(error.rfind("data/units.json: (top level): not valid JSON", 0), 0u) << error;
+    using Parse = std::function<std::string(std::string_view, const std::string&)>;
+    const std::pair<const char*, Parse> loaders[] = {
+        {"data/units.json",
+         [](std::string_view text, const std::string& file) {
+             AnimalLevelData out;
+             return parse_unit_data(text, file, out);
+         }},
+        {"data/levels.json",
+         [](std::string_view text, const std::string& file) {
+             LevelData out;
+             return parse_level_data(text, file, out);
+         }},
+        {"data/ads.json",
+         [](std::string_view text, const std::string& file) {
+             AdsSettings out;
+             return parse_ads_data(text, file, out);
+         }},
+    };
+    for (const auto& [file, parse] : loaders) {
+        EXPECT_EQ(parse("{\"levels\": [", file),
+                  std::string(file) +
+                      ": line 1, column 13: not valid JSON (syntax error while parsing value - "
+                      "unexpected end of input; expected '[', '{', or a literal)");
+        const std::string trailing = parse("{}\n\n  x", file);
+        EXPECT_EQ(trailing.rfind(std::string(file) + ": line 3, column 3: not valid JSON (syntax error", 0), 0u)
+            << trailing;
+    }
 
     GameContent content;
     const auto missing = std::filesystem::path(ZG_SOURCE_DIR) / "no-such-folder";
     const std::string load_error = load_game_content(missing, content);
     EXPECT_EQ(load_error.rfind((missing / "units.json").string() + ": cannot be read", 0), 0u) << load_error;
+
+    // A folder where the file should be.
+    AnimalLevelData units;
+    EXPECT_EQ(load_unit_data(kDataDir, units), kDataDir.string() + ": cannot be read (it is a folder)");
 }
 
 TEST(BrokenContent, AFailedLoadLeavesTheTableAsItWas) {

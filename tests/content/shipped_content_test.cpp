@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/ads_data_loader.h"
 #include "content/content_data.h"
 #include "core/board_size.h"
 
@@ -85,4 +86,12 @@ TEST_F(ShippedContent, EnemyArmiesGrowOverTheLevelList) {
         EXPECT_GT(block, previous) << "levels " << start + 1 << " to " << start + 10;
         previous = block;
     }
+}
+
+TEST(ShippedAds, TheShippedSettingsLoad) {
+    AdsSettings ads;
+    ASSERT_EQ(load_ads_data(kDataDir / "ads.json", ads), "");
+    EXPECT_FALSE(ads.app_key.empty());
+    EXPECT_FALSE(ads.rewarded_ad_unit.empty());
+    EXPECT_FALSE(ads.app_open_ad_unit.empty());
 }

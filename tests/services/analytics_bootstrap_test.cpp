@@ -1,6 +1,5 @@
 // The analytics bootstrap: events go out only after the client's dependency check has passed;
 // before that they are dropped, never queued.
-#include "services/AdsSettings.h"
 #include "services/MirekXBRINDLE.h"
 #include "services_fixture.h"
 
@@ -84,41 +83,6 @@ TEST_F(ServicesTest, TheInHouseWrapperSendsNothing) {
     MirekXBRINDLE::Instance().LogLevel(3, 40, LevelStatus::Pass);
     MirekXBRINDLE::Instance().LogResource(3, FlowType::Source, "coin", "enemy", "coin", 120);
     EXPECT_TRUE(analytics().recent_events().empty());
-}
-
-TEST(AdsSettingsTest, TheShippedSettingsLoad) {
-    std::string error;
-    auto s = AdsSettings::load_file(std::string(ZG_SOURCE_DIR) + "/data/ads.json", error);
-    ASSERT_TRUE(s) << error;
-    EXPECT_FALSE(s->app_key.empty());
-    EXPECT_FALSE(s->rewarded_ad_unit.empty());
-    EXPECT_FALSE(s->app_open_ad_unit.empty());
-}
-
-TEST(AdsSettingsTest, ABadFileNamesTheFieldAndTheProblem) {
-    struct Case {
-        const char* text;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"{", "ads.json: not valid JSON"},
-        {"[]", "ads.json: must be a JSON object"},
-        {R"({"rewarded_ad_unit":"r","app_open_ad_unit":"o"})", "ads.json: app_key: missing"},
-        {R"({"app_key":"","rewarded_ad_unit":"r","app_open_ad_unit":"o"})",
-         "ads.json: app_key: must be a non-empty text"},
-        {R"({"app_key":"k","rewarded_ad_unit":5,"app_open_ad_unit":"o"})",
-         "ads.json: rewarded_ad_unit: must be a non-empty text"},
-        {R"({"app_key":"k","rewarded_ad_unit":"r","app_open_ad_unit":"o","reward_amount":-1})",
-         "ads.json: reward_amount: must be a number, 0 or more"},
-    };
-    for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(AdsSettings::parse(c.text, "ads.json", error)) << c.text;
-        EXPECT_EQ(error, c.error);
-    }
-    std::string error;
-    EXPECT_FALSE(AdsSettings::load_file("/nonexistent/ads.json", error));
-    EXPECT_EQ(error, "/nonexistent/ads.json: cannot be read");
 }
 
 }  // namespace
