@@ -37,7 +37,7 @@ PrefData::PrefData(zg::Engine& engine) : store_(engine.store()), clock_(engine.d
 
 int32_t PrefData::get_int(std::string_view key, int32_t fallback) const { return store_.get_int(key, fallback); }
 
-void PrefData::set_int(std::string_view key, int32_t v) { store_.set_int(key, v); }
+void PrefData::set_int(std::string_view key, int32_t v) { all_stored_ = store_.set_int(key, v) && all_stored_; }
 
 int32_t PrefData::level_unlock() const { return get_int(pref_key::level_unlock, 0); }
 void PrefData::set_level_unlock(int32_t v) { set_int(pref_key::level_unlock, v); }
@@ -49,7 +49,9 @@ int64_t PrefData::long_coin() const {
     return value && *value > 0 ? *value : 0;
 }
 
-void PrefData::set_long_coin(int64_t v) { store_.set_string(pref_key::long_coin, std::to_string(v)); }
+void PrefData::set_long_coin(int64_t v) {
+    all_stored_ = store_.set_string(pref_key::long_coin, std::to_string(v)) && all_stored_;
+}
 
 int32_t PrefData::gem() const { return get_int(pref_key::gem, 0); }
 void PrefData::set_gem(int32_t v) { set_int(pref_key::gem, v); }
@@ -65,7 +67,9 @@ int32_t PrefData::human_spawn_count() const { return get_int(pref_key::human_spa
 void PrefData::set_human_spawn_count(int32_t v) { set_int(pref_key::human_spawn_count, v); }
 
 std::string PrefData::current_team() const { return store_.get_string(pref_key::current_team); }
-void PrefData::set_current_team(std::string_view text) { store_.set_string(pref_key::current_team, text); }
+void PrefData::set_current_team(std::string_view text) {
+    all_stored_ = store_.set_string(pref_key::current_team, text) && all_stored_;
+}
 
 int32_t PrefData::login_day() const { return get_int(pref_key::login_day, -1); }
 void PrefData::set_login_day(int32_t v) { set_int(pref_key::login_day, v); }
@@ -83,7 +87,9 @@ int64_t PrefData::login_time() const {
     return now_minutes();
 }
 
-void PrefData::set_login_time() { store_.set_string(pref_key::login_time, std::to_string(now_minutes())); }
+void PrefData::set_login_time() {
+    all_stored_ = store_.set_string(pref_key::login_time, std::to_string(now_minutes())) && all_stored_;
+}
 
 int32_t PrefData::sound() const { return get_int(pref_key::sound, 1); }
 void PrefData::set_sound(int32_t v) { set_int(pref_key::sound, v); }

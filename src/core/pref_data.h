@@ -2,6 +2,9 @@
 // The player's stored progress, one property per key. No cache: every read asks the store and
 // every write reaches it at once. A PrefData is a cheap view; make one where needed:
 //     PrefData(engine()).set_gem(PrefData(engine()).gem() + reward);
+// A write the store refuses (a full disk) is logged by the store and remembered by the view:
+// all_stored() turns false. An action of several writes opens a zg::StoreTransaction around
+// them instead, so that they are kept together or not at all.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,6 +84,8 @@ public:
     void set_adscount(int32_t v);
 
     zg::KeyValueStore& store() const { return store_; }
+    // False once a write through this view has failed: what it tried to write is not stored.
+    bool all_stored() const { return all_stored_; }
 
 private:
     int32_t get_int(std::string_view key, int32_t fallback) const;
@@ -88,6 +93,7 @@ private:
 
     zg::KeyValueStore& store_;
     const zg::DeviceClock& clock_;
+    bool all_stored_ = true;
 };
 
 // A 64-bit decimal text as the store keeps it: an optional minus sign and digits, nothing
