@@ -173,21 +173,23 @@ int64_t Enemy::CoinForHit(int32_t dmg) const {
     return product * 7 / 10;             // 0.7
 }
 
-void Enemy::PayCoins(int64_t c) {
+bool Enemy::PayCoins(int64_t c) {
+    // The battle holds the coins the store refuses (LevelControl::PayFightCoins).
+    if (LevelControl* lc = LevelControl::instance) return lc->PayFightCoins(c);
     PrefData pref(engine());
     const int64_t total = CoinMath::Pay(pref.long_coin(), c);
     pref.set_long_coin(total);
-    if (LevelControl* lc = LevelControl::instance) lc->coin = CoinMath::Pay(lc->coin, c);
     if (UIController* ui = UIController::instace)
-        if (PanelMoney* panel = ui->panelMoney.get()) panel->CountCoin(total);
+        if (PanelMoney* panel = ui->panelMoney.get(); panel && pref.all_stored()) panel->CountCoin(total);
+    return pref.all_stored();
 }
 
 void Enemy::TakeDamage(int32_t dmg, bool /*byArrow*/) {
     if (curhp <= 0) return;
     curhp -= LevelBonus::playing() ? hp / 5 : dmg;
     const int64_t c = CoinForHit(dmg);
-    PayCoins(c);
-    start_sequence(IECoinLabel(c));
+    // A hit whose coins are not stored shows no coin label.
+    if (PayCoins(c)) start_sequence(IECoinLabel(c));
     AnimateHpFill();
     if (curhp <= 0) Dead();
     PlayNextHitEffect();

@@ -58,8 +58,8 @@ public:
     static constexpr int32_t kKeyOdds = 7;        // one enemy object in seven carries a key
 
 private:
-    // Adds a hit's coins to the balance and the fight's coins, both held at the top.
-    void PayCoins(int64_t c);
+    // False when the store could not take the coins (see LevelControl::PayFightCoins).
+    bool PayCoins(int64_t c);
     void DropKey();
     zg::Sequence IEThrowing();
     zg::Sequence IEFirstRun();

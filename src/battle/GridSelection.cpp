@@ -104,7 +104,8 @@ void GridSelection::update() {
                 if (on_target) occupied = true;
                 if (a1 != dragged && on_target && a1->animalType == dragged->animalType &&
                     evolution_index(a1->evolution) <= 8 && a1->evolution == dragged->evolution) {
-                    lc->Merge(*a1, *dragged, a1->animalType);
+                    // A merge the store refuses sends the unit back as any refused drop.
+                    if (!lc->Merge(*a1, *dragged, a1->animalType) && home) SetAllyToGrid(*dragged, *home);
                     break;
                 }
                 if (home) SetAllyToGrid(*dragged, *home);
@@ -124,10 +125,13 @@ void GridSelection::update() {
 }
 
 void GridSelection::SetAllyToGrid(Ally& ally, zg::GameObject& cell) {
-    if (ally.grid.get() != &cell)
-        if (LevelControl* lc = LevelControl::instance; lc && ally.grid) lc->MoveAllyToNewGrid(*ally.grid, cell);
-    ally.transform().set_position(cell.transform().position());
-    ally.grid = &cell;
+    zg::GameObject* to = &cell;
+    // A move the store refuses leaves the unit on its cell.
+    if (ally.grid.get() != to)
+        if (LevelControl* lc = LevelControl::instance; lc && ally.grid && !lc->MoveAllyToNewGrid(*ally.grid, cell))
+            to = ally.grid.get();
+    ally.transform().set_position(to->transform().position());
+    ally.grid = to;
 }
 
 void GridSelection::UnSelectGrid() {

@@ -25,6 +25,7 @@
 #include "platform/prefab.h"
 #include "platform/random.h"
 #include "platform/scene3d/camera.h"
+#include "platform/store/store_transaction.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/text.h"
 #include "ui/LuckyBoxPopup.h"
@@ -143,6 +144,7 @@ void LevelControl::LoadLevel(int32_t level) {
     PrefData prefs(engine());
     ClearLevel();
     coin = 0;
+    unstored_coin_before = unstored_coin;
     start_at = static_cast<int32_t>(engine().time().game_time);
 
     // The hot offer reads how the previous fight ended, before winstatus is reset below.
@@ -233,6 +235,50 @@ void LevelControl::GoBonusLevel() {
 }
 
 Ally* LevelControl::SpawnAlly(GameObject& cell, ::evolution evolution, animal_type animalType, SpawnOptions options) {
+    const std::vector<Ally*> placed = SpawnAllies({{&cell, evolution, animalType}}, options);
+    return placed.empty() ? nullptr : placed.front();
+}
+
+std::vector<Ally*> LevelControl::SpawnAllies(const std::vector<NewAlly>& units, SpawnOptions options) {
+    std::vector<Ally*> taken;
+    std::vector<animal_type> asked;  // the kind each was asked as, which picks its stats
+    for (const NewAlly& u : units) {
+        if (!u.cell) continue;
+        if (Ally* ally = TakeAlly(u.evolution, u.type)) {
+            ally->grid = u.cell;
+            taken.push_back(ally);
+            asked.push_back(u.type);
+        }
+    }
+    if (taken.empty()) return taken;
+    if (options.add_to_cached) {
+        // The army is stored first; only what the store kept comes on the board.
+        current_team next = currentTeam;
+        ArmyWrite change{.coins = options.coins, .gems = options.gems};
+        for (const Ally* a : taken) {
+            next.positions.push_back({a->animalType, a->evolution, CellIndex(a->grid.get())});
+            if (!options.counted) continue;
+            if (a->animalType != animal_type::animal)
+                ++change.ranged_counted;
+            else
+                ++change.melee_counted;
+        }
+        PrefData prefs(engine());
+        zg::StoreTransaction tx(engine().store());
+        SaveData(prefs, next, change);
+        if (!tx.commit()) {
+            ObjectPool* store = ObjectPool::instance();
+            for (Ally* a : taken) store->Return(&a->game_object());
+            UIController::NoticeNotStored();
+            return {};
+        }
+        currentTeam = std::move(next);
+    }
+    for (size_t i = 0; i < taken.size(); ++i) ShowAlly(*taken[i], *taken[i]->grid, asked[i], options);
+    return taken;
+}
+
+Ally* LevelControl::TakeAlly(::evolution evolution, animal_type animalType) {
     Pool* pool = pool_at(animalType == animal_type::animal ? ally_animals_pool : ally_humans_pool, evolution);
     ObjectPool* store = ObjectPool::instance();
     if (!pool || !store) {
@@ -246,33 +292,31 @@ Ally* LevelControl::SpawnAlly(GameObject& cell, ::evolution evolution, animal_ty
         if (o) store->Return(o);
         return nullptr;
     }
-    o->set_active(true);
-    o->transform().set_position(cell.transform().position());
-    o->transform().set_euler_angles({0.0f, 0.0f, 0.0f});
-    ally->SetData(animal_level_data.getData(animalType, evolution),
-                  {.is_merge = options.is_merge, .from_btn_buy = options.add_to_cached});
-    AddAlly(*ally);
-    ally->grid = &cell;
-    if (options.start_attack) ally->StartAttack();
-    if (options.add_to_cached) {
-        AddTeam(*ally);
-        SaveData(*ally);
-    }
     return ally;
+}
+
+void LevelControl::ShowAlly(Ally& ally, GameObject& cell, animal_type animalType, SpawnOptions options) {
+    GameObject& o = ally.game_object();
+    o.set_active(true);
+    o.transform().set_position(cell.transform().position());
+    o.transform().set_euler_angles({0.0f, 0.0f, 0.0f});
+    ally.SetData(animal_level_data.getData(animalType, ally.evolution),
+                 {.is_merge = options.is_merge, .from_btn_buy = options.add_to_cached && options.counted});
+    AddAlly(ally);
+    ally.grid = &cell;
+    if (options.start_attack) ally.StartAttack();
 }
 
 void LevelControl::AddTeam(Ally& ally) {
     currentTeam.positions.push_back({ally.animalType, ally.evolution, CellIndex(ally.grid.get())});
 }
 
-void LevelControl::SaveData(Ally& ally) {
-    PrefData prefs(engine());
-    prefs.set_current_team(currentTeam.to_text());
-    // Held at the top: a wrapped counter would read as a new player's prices.
-    if (ally.animalType != animal_type::animal)
-        prefs.set_human_spawn_count(count_up(prefs.human_spawn_count()));
-    else
-        prefs.set_animal_spawn_count(count_up(prefs.animal_spawn_count()));
+void LevelControl::SaveData(PrefData& prefs, const current_team& team, const ArmyWrite& change) const {
+    if (change.coins != 0) prefs.set_long_coin(prefs.long_coin() - change.coins);
+    if (change.gems != 0) prefs.set_gem(prefs.gem() - change.gems);
+    prefs.set_current_team(team.to_text());
+    if (change.ranged_counted != 0) prefs.set_human_spawn_count(saturating_add(prefs.human_spawn_count(), change.ranged_counted));
+    if (change.melee_counted != 0) prefs.set_animal_spawn_count(saturating_add(prefs.animal_spawn_count(), change.melee_counted));
 }
 
 std::vector<GameObject*> LevelControl::GetGridAvailable() const {
@@ -299,8 +343,15 @@ void LevelControl::AddEnemy(Enemy& enemy) {
 }
 
 void LevelControl::RemoveAlly(Ally& a1) {
-    currentTeam.remove_by_cell(CellIndex(a1.grid.get()));
-    PrefData(engine()).set_current_team(currentTeam.to_text());
+    current_team next = currentTeam;
+    next.remove_by_cell(CellIndex(a1.grid.get()));
+    PrefData prefs(engine());
+    prefs.set_current_team(next.to_text());
+    if (!prefs.all_stored()) {
+        UIController::NoticeNotStored();
+        return;
+    }
+    currentTeam = std::move(next);
     std::erase(allies, zg::Ref<Ally>(&a1));
     if (ObjectPool* store = ObjectPool::instance()) store->Return(&a1.game_object());
     UpdateButtonBuy();
@@ -350,6 +401,7 @@ zg::Sequence LevelControl::IEShowWin() {
     } else {
         co_await zg::wait_seconds(2.5f);
     }
+    StoreHeldCoins();
     show_result(true);
 }
 
@@ -360,6 +412,7 @@ zg::Sequence LevelControl::IEShowLose() {
         if (UIController* ui = UIController::instace) ui->ShowLuckyBox();
         co_await zg::wait_while([] { return lucky_box_open(); });
     }
+    StoreHeldCoins();
     show_result(false);
 }
 

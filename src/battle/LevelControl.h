@@ -5,7 +5,10 @@
 // sequence, and keeps the saved team and the purchase counters in the store. Dragging and
 // merging (with GridSelection), buying, prices and the start of the fight are its operations too.
 //
-// Every change of the army is written to the store before the call that made it returns.
+// Every change of the army is one stored change: the saved team, the purchase counters and the
+// price are written in one store transaction before the board shows the change, and an action
+// the store refuses (a full disk) is refused as a whole: nothing shows, nothing is taken, and
+// the player is told. So the board is always what a relaunch brings back.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +25,7 @@
 
 class Ally;
 class Enemy;
+class PrefData;
 class GridSelection;
 class Level;
 class Pool;
@@ -36,9 +40,29 @@ class Text;
 
 // How SpawnAlly places a unit.
 struct SpawnOptions {
-    bool add_to_cached = true;  // entered into the saved team (stored at once), with the appear effect
+    bool add_to_cached = true;  // entered into the saved team, which is stored before the unit shows
     bool start_attack = false;  // fights at once (a unit added during the fight)
     bool is_merge = false;      // the unit a merge makes
+    // With add_to_cached: a purchase, counted in the spawn counters behind the prices and shown
+    // with the appear effect (the run's survivors are not), paid for with `coins` and `gems` in
+    // the same write.
+    bool counted = true;
+    int64_t coins = 0;
+    int32_t gems = 0;
+};
+
+// One unit for SpawnAllies.
+struct NewAlly {
+    zg::GameObject* cell = nullptr;
+    ::evolution evolution = ::evolution::e1;
+    animal_type type = animal_type::animal;
+};
+
+// What a change of the army writes besides the saved team.
+struct ArmyWrite {
+    int32_t melee_counted = 0, ranged_counted = 0;  // added to the spawn counters
+    int64_t coins = 0;                              // taken from the stored coins
+    int32_t gems = 0;                               // taken from the stored gems
 };
 
 // The popups and the home controller reach it as their BattleLink (bonus_price4 and bonus_price7,
@@ -94,6 +118,11 @@ public:
     // The merge camera sequence is running: the other units are hidden, so the board takes no
     // new drag until they are back.
     bool in_pan_camera = false;
+    // Coins of hits the store refused: held here, never on the counter or in `coin`, and paid
+    // with the next hit that is stored or when the fight ends; `unstored_coin_before` of them
+    // were earned in an earlier fight, so they reach the balance but not this fight's result.
+    int64_t unstored_coin = 0;
+    int64_t unstored_coin_before = 0;
 
     int64_t animalPrice4() const { return price_animal * bonus_price4; }
     int64_t animalPrice7() const { return price_animal * bonus_price7; }
@@ -104,14 +133,26 @@ public:
     void LoadLevel(int32_t level) override;
     void GoBonusLevel();
     void ClearLevel();
+    // Null when the unit cannot be placed: no template, or the store refused it (the player is
+    // told; nothing was written or paid).
     Ally* SpawnAlly(zg::GameObject& grid, ::evolution evolution, animal_type animalType, SpawnOptions options = {});
+    // Several units as one change (a video's units, the run's survivors): with add_to_cached
+    // they are stored in one write before any shows, and a refused write places none. The
+    // options' price is paid once. Returns the units placed.
+    std::vector<Ally*> SpawnAllies(const std::vector<NewAlly>& units, SpawnOptions options);
     void AddTeam(Ally& ally);
-    void SaveData(Ally& ally);
+    // Writes `team` as the saved team with `change`, inside the caller's transaction: the
+    // caller commits, and changes the board only once the commit has kept it.
+    void SaveData(PrefData& prefs, const current_team& team, const ArmyWrite& change = {}) const;
+    // Stores a hit's coins together with any held ones, counts the counter to the new balance
+    // and adds them to the fight's coins. When the store refuses, the coins are held instead
+    // (see unstored_coin), the first refusal tells the player, and the result is false.
+    bool PayFightCoins(int64_t c);
     // The free cells (no living ally of `allies` on them), in cell order.
     std::vector<zg::GameObject*> GetGridAvailable() const;
     void AddAlly(Ally& ally);
     void AddEnemy(Enemy& enemy);
-    void RemoveAlly(Ally& a1);                 // the player deletes a unit
+    void RemoveAlly(Ally& a1);                 // the player deletes a unit (refused when not stored)
     void RemoveAlly(Ally& ally, bool isDead);  // an ally died
     void RemoveEnemy(Enemy& enemy, bool isDead);
     int32_t play_bonus_level_count() const;
@@ -124,12 +165,16 @@ public:
     zg::GameObject* Cell(int32_t k) const;
 
     // Board.
-    void Merge(Ally& a1, Ally& a2, animal_type animalType);
-    void MoveAllyToNewGrid(zg::GameObject& oldGrid, zg::GameObject& newGrid);
+    // Both refuse (false, the player told, nothing changed) when the store cannot keep the change.
+    bool Merge(Ally& a1, Ally& a2, animal_type animalType);
+    bool MoveAllyToNewGrid(zg::GameObject& oldGrid, zg::GameObject& newGrid);
     zg::Sequence IEPanCamera(zg::Ref<Ally> ally, bool showNewLevel, int32_t newLevel);
 
     // Buying and the start of the fight.
     void UpdatePrice();
+    // The prices for the spawn counters as they were before `bought` was counted: a purchase
+    // shows the price it was bought at until the next one.
+    void UpdatePriceBefore(const Ally& bought);
     void UpdateButtonBuy() override;
     void deactiveIfAllPositionFilled();
     void BuyAnimal();
@@ -166,6 +211,14 @@ public:
     void on_destroy() override;
 
 private:
+    // A unit from its pool, neither shown nor placed; null (logged) when there is none.
+    Ally* TakeAlly(::evolution evolution, animal_type animalType);
+    // Shows a taken unit on `cell` with the stats of the kind it was asked as.
+    void ShowAlly(Ally& ally, zg::GameObject& cell, animal_type animalType, SpawnOptions options);
+    // The spawn counters with the prices of `melee` and `ranged` units fewer than stored.
+    void UpdatePrice(int32_t melee_uncounted, int32_t ranged_uncounted);
+    // One more try for the held coins when the fight ends; tells the player when they stay held.
+    void StoreHeldCoins();
     zg::Sequence IEStart();
     zg::Sequence IEShowWin();
     zg::Sequence IEShowLose();

@@ -11,59 +11,82 @@
 #include "framework/SoundControl.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/store/store_transaction.h"
 #include "platform/tween/tween_manager.h"
 #include "ui/NewLevelPopup.h"
 #include "ui/UIController.h"
 
 using zg::GameObject;
 
-void LevelControl::Merge(Ally& a1, Ally& a2, animal_type animalType) {
+bool LevelControl::Merge(Ally& a1, Ally& a2, animal_type animalType) {
     PrefData prefs(engine());
     const int32_t e = evolution_index(a1.evolution);
-    if (SoundControl* s = SoundControl::instance()) s->PlayShot(s->newlevel, 1.0f);
     const int32_t newLevel = e + 2;
+    const bool record = (animalType == animal_type::human && prefs.human_level() < newLevel) ||
+                        (animalType == animal_type::animal && prefs.animal_level() < newLevel);
 
-    bool record = false;
-    if (animalType == animal_type::human && prefs.human_level() < newLevel) {
-        prefs.set_human_level(newLevel);
-        record = true;
-    } else if (animalType == animal_type::animal && prefs.animal_level() < newLevel) {
-        prefs.set_animal_level(newLevel);
-        record = true;
+    // The merge is stored first, the record, the army and the new unit's count in one write, and
+    // shows only once the store has kept it.
+    zg::Ref<GameObject> target = a1.grid;
+    Ally* merged = target ? TakeAlly(static_cast<::evolution>(e + 1), animalType) : nullptr;
+    current_team next = currentTeam;
+    next.remove_by_cell(CellIndex(a1.grid.get()));
+    next.remove_by_cell(CellIndex(a2.grid.get()));
+    ArmyWrite counted;
+    if (merged) {
+        merged->grid = target;
+        next.positions.push_back({merged->animalType, merged->evolution, CellIndex(target.get())});
+        if (merged->animalType != animal_type::animal)
+            counted.ranged_counted = 1;
+        else
+            counted.melee_counted = 1;
+    }
+    zg::StoreTransaction tx(engine().store());
+    if (record && animalType == animal_type::human) prefs.set_human_level(newLevel);
+    if (record && animalType == animal_type::animal) prefs.set_animal_level(newLevel);
+    SaveData(prefs, next, counted);
+    ObjectPool* store = ObjectPool::instance();
+    if (!tx.commit()) {
+        if (merged && store) store->Return(&merged->game_object());
+        UIController::NoticeNotStored();
+        return false;
     }
 
-    zg::Ref<GameObject> target = a1.grid;
-    const int32_t a1_cell = CellIndex(a1.grid.get());
-    const int32_t a2_cell = CellIndex(a2.grid.get());
+    if (SoundControl* s = SoundControl::instance()) s->PlayShot(s->newlevel, 1.0f);
     std::erase(allies, zg::Ref<Ally>(&a1));
     std::erase(allies, zg::Ref<Ally>(&a2));
-    if (ObjectPool* store = ObjectPool::instance()) {
+    if (store) {
         store->Return(&a1.game_object());
         store->Return(&a2.game_object());
     }
-    currentTeam.remove_by_cell(a1_cell);
-    currentTeam.remove_by_cell(a2_cell);
-    PrefData(engine()).set_current_team(currentTeam.to_text());
-
-    Ally* merged = target ? SpawnAlly(*target, static_cast<::evolution>(e + 1), animalType, {.is_merge = true})
-                          : nullptr;
+    currentTeam = std::move(next);
+    if (merged) ShowAlly(*merged, *target, animalType, {.is_merge = true});
     if (record && merged) {
         start_sequence(IEPanCamera(merged, true, newLevel));
         if (UIController* ui = UIController::instace) ui->ShowNewSummonTag();
     }
     UpdatePrice();
     if (tutorial) tutorial->OnMerge();
+    return true;
 }
 
-void LevelControl::MoveAllyToNewGrid(GameObject& oldGrid, GameObject& newGrid) {
+bool LevelControl::MoveAllyToNewGrid(GameObject& oldGrid, GameObject& newGrid) {
     const int32_t from = CellIndex(&oldGrid);
-    for (team_position& p : currentTeam.positions) {
+    current_team next = currentTeam;
+    for (team_position& p : next.positions) {
         if (p.index_pos != from) continue;
         p.index_pos = CellIndex(&newGrid);
         break;
     }
-    PrefData(engine()).set_current_team(currentTeam.to_text());
+    PrefData prefs(engine());
+    prefs.set_current_team(next.to_text());
+    if (!prefs.all_stored()) {
+        UIController::NoticeNotStored();
+        return false;
+    }
+    currentTeam = std::move(next);
     if (from == 2 && tutorial) tutorial->OnMoveAlly();
+    return true;
 }
 
 zg::Sequence LevelControl::IEPanCamera(zg::Ref<Ally> ally, bool showNewLevel, int32_t newLevel) {

@@ -69,14 +69,24 @@ void request_video(zg::Engine& engine, where placement, std::function<void()> re
 
 }  // namespace
 
-void LevelControl::UpdatePrice() {
+void LevelControl::UpdatePrice() { UpdatePrice(0, 0); }
+
+void LevelControl::UpdatePriceBefore(const Ally& bought) {
+    if (bought.animalType != animal_type::animal)
+        UpdatePrice(0, 1);
+    else
+        UpdatePrice(1, 0);
+}
+
+void LevelControl::UpdatePrice(int32_t melee_uncounted, int32_t ranged_uncounted) {
     PrefData prefs(engine());
     const int32_t bonus = LevelPriceBonus(prefs.level_unlock());
     const int32_t a = prefs.animal_level() + bonus;
     const int32_t h = prefs.human_level() + bonus;
-    price_animal = UnitCoinPrice(a, prefs.animal_spawn_count());
-    price_human = UnitCoinPrice(h, prefs.human_spawn_count());
-    if (prefs.animal_spawn_count() == 1) price_animal = 2;  // the first melee purchase after the free unit
+    const int32_t animal_count = prefs.animal_spawn_count() - melee_uncounted;
+    price_animal = UnitCoinPrice(a, animal_count);
+    price_human = UnitCoinPrice(h, prefs.human_spawn_count() - ranged_uncounted);
+    if (animal_count == 1) price_animal = 2;  // the first melee purchase after the free unit
     price_animal = Utils::GetNumberAround(price_animal);
     price_human = Utils::GetNumberAround(price_human);
 
@@ -142,6 +152,9 @@ void LevelControl::deactiveIfAllPositionFilled() {
     set_active(txt_all_positio_filled, true);
 }
 
+// Coin purchases are paid in the same write as the unit (SpawnOptions): a purchase the store
+// refuses shows no unit and takes no coin. What follows a purchase on screen comes after it is
+// stored.
 void LevelControl::BuyAnimal() {
     PrefData prefs(engine());
     if (prefs.long_coin() < price_animal) {
@@ -150,15 +163,13 @@ void LevelControl::BuyAnimal() {
     }
     const std::vector<GameObject*> cells = GetGridAvailable();
     if (cells.empty()) return;
-    prefs.set_long_coin(prefs.long_coin() - price_animal);
-    count_coins(prefs.long_coin());
-    // The shown price is the one for the counters before this unit is counted.
-    UpdatePrice();
-    if (cells.size() == 1) deactiveIfAllPositionFilled();
-
     GameObject* cell = Cell(11);
     if (!(prefs.level_unlock() == 1 && allies.size() > 1 && is_free(cells, cell))) cell = pick(engine(), cells);
-    SpawnAlly(*cell, ::evolution::e1, animal_type::animal);
+    Ally* ally = SpawnAlly(*cell, ::evolution::e1, animal_type::animal, {.coins = price_animal});
+    if (!ally) return;
+    count_coins(prefs.long_coin());
+    UpdatePriceBefore(*ally);
+    if (cells.size() == 1) deactiveIfAllPositionFilled();
     if (tutorial) tutorial->OnClickBuyAnimal();
 }
 
@@ -170,11 +181,6 @@ void LevelControl::BuyBow() {
     }
     const std::vector<GameObject*> cells = GetGridAvailable();
     if (cells.empty()) return;
-    prefs.set_long_coin(prefs.long_coin() - price_human);
-    count_coins(prefs.long_coin());
-    UpdatePrice();
-    if (cells.size() == 1) deactiveIfAllPositionFilled();
-
     const int32_t L = prefs.level_unlock();
     GameObject* cell = Cell(1);
     if (!(L == 0 && allies.size() == 1 && is_free(cells, cell))) {
@@ -184,7 +190,11 @@ void LevelControl::BuyBow() {
             for (int i = 0; i < 100 && (cell == Cell(11) || cell == Cell(12)); ++i) cell = pick(engine(), cells);
         }
     }
-    SpawnAlly(*cell, ::evolution::e1, animal_type::human);
+    Ally* ally = SpawnAlly(*cell, ::evolution::e1, animal_type::human, {.coins = price_human});
+    if (!ally) return;
+    count_coins(prefs.long_coin());
+    UpdatePriceBefore(*ally);
+    if (cells.size() == 1) deactiveIfAllPositionFilled();
     if (tutorial) tutorial->OnClickBuyHuman();
 }
 
@@ -201,8 +211,8 @@ static void buy_bundle(LevelControl& lc, animal_type kind) {
     }
     const std::vector<GameObject*> cells = lc.GetGridAvailable();
     if (cells.empty()) return;
-    prefs.set_long_coin(prefs.long_coin() - price);
-    lc.SpawnAlly(*pick(lc.engine(), cells), e7 ? ::evolution::e7 : ::evolution::e4, kind);
+    if (!lc.SpawnAlly(*pick(lc.engine(), cells), e7 ? ::evolution::e7 : ::evolution::e4, kind, {.coins = price}))
+        return;
     if (melee) zg::log_info("coin: " + std::to_string(prefs.long_coin()));
     count_coins(prefs.long_coin());
     lc.UpdatePrice();
@@ -233,14 +243,11 @@ static void buy_with_gems(LevelControl& lc, animal_type kind, int32_t index) {
         lc.deactiveIfAllPositionFilled();
         return;
     }
-    SoundControl* sound = SoundControl::instance();
-    if (!melee && sound) sound->PlayShot(sound->new_ally, 1.0f);
-    prefs.set_gem(prefs.gem() - cost);
+    Ally* ally = lc.SpawnAlly(*pick(lc.engine(), cells), static_cast<::evolution>(index), kind, {.gems = cost});
+    if (!ally) return;
+    if (SoundControl* sound = SoundControl::instance()) sound->PlayShot(sound->new_ally, 1.0f);
     count_gems(prefs.gem());
-    lc.UpdatePrice();
-    if (melee && sound) sound->PlayShot(sound->new_ally, 1.0f);
-
-    Ally* ally = lc.SpawnAlly(*pick(lc.engine(), cells), static_cast<::evolution>(index), kind);
+    lc.UpdatePriceBefore(*ally);
     if (lc.tutorial) {
         if (melee)
             lc.tutorial->OnClickBuyAnimal();
@@ -248,7 +255,7 @@ static void buy_with_gems(LevelControl& lc, animal_type kind, int32_t index) {
             lc.tutorial->OnClickBuyHuman();
     }
     if (UIController* ui = UIController::instace) ui->HideSummon();
-    if (ally) lc.start_sequence(lc.IEPanCamera(ally, false, index + 1));
+    lc.start_sequence(lc.IEPanCamera(ally, false, index + 1));
 }
 
 void LevelControl::BuyAnimalGem(int32_t index) { buy_with_gems(*this, animal_type::animal, index); }
@@ -270,18 +277,18 @@ void LevelControl::BuyBowByAds() {
     });
 }
 
+// A video's units, on random free cells, stored as one change.
 void LevelControl::SpawnMultipleAlly(animal_type type, ::evolution e, int32_t count) {
     if (count <= 0) return;
     std::vector<GameObject*> cells = GetGridAvailable();
+    std::vector<NewAlly> units;
     for (int32_t i = 0; i < count && !cells.empty(); ++i) {
         const auto at = static_cast<size_t>(engine().random().range(0, static_cast<int>(cells.size())));
-        SpawnAlly(*cells[at], e, type);
+        units.push_back({cells[at], e, type});
         cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(at));
-        if (cells.empty()) {
-            deactiveIfAllPositionFilled();
-            break;
-        }
     }
+    if (units.empty() || SpawnAllies(units, {}).empty()) return;
+    if (cells.empty()) deactiveIfAllPositionFilled();
 }
 
 void LevelControl::AddAllyInBattle() {
@@ -299,8 +306,10 @@ void LevelControl::AddAllyInBattle() {
         for (const auto& c : cells)
             if (c) alive.push_back(c.get());
         if (alive.empty()) return;
-        if (alive.size() == 1) self->deactiveIfAllPositionFilled();
-        self->SpawnAlly(*pick(self->engine(), alive), ::evolution::e1, animal_type::animal, {.start_attack = true});
+        if (self->SpawnAlly(*pick(self->engine(), alive), ::evolution::e1, animal_type::animal,
+                            {.start_attack = true}) &&
+            alive.size() == 1)
+            self->deactiveIfAllPositionFilled();
     });
 }
 

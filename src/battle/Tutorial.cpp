@@ -51,7 +51,7 @@ void Tutorial::LoadLevel(int32_t level_index) {
         prefs.set_long_coin(kFirstLessonCoins);
         if (UIController* ui = UIController::instace)
             if (PanelMoney* money = ui->panelMoney.get()) {
-                money->CountCoin(kFirstLessonCoins);
+                money->CountCoin(prefs.long_coin());  // what is stored, should the store have refused it
                 money->Animated(game_object());
             }
         engine()

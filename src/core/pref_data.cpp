@@ -101,7 +101,7 @@ int64_t PrefData::read_number(const pref_number& row) const { return read_number
 // Every integer row's range lies inside 32 bits.
 int32_t PrefData::get_int(const pref_number& row) const { return static_cast<int32_t>(read_number(row)); }
 
-void PrefData::set_int(std::string_view key, int32_t v) { store_.set_int(key, v); }
+void PrefData::set_int(std::string_view key, int32_t v) { all_stored_ = store_.set_int(key, v) && all_stored_; }
 
 int32_t PrefData::level_unlock() const {
     constexpr const pref_number& row = pref_number_of(pref_key::level_unlock);
@@ -112,7 +112,9 @@ void PrefData::set_level_unlock(int32_t v) { set_int(pref_key::level_unlock, v);
 
 int64_t PrefData::long_coin() const { return read_number(pref_number_of(pref_key::long_coin)); }
 
-void PrefData::set_long_coin(int64_t v) { store_.set_string(pref_key::long_coin, std::to_string(v)); }
+void PrefData::set_long_coin(int64_t v) {
+    all_stored_ = store_.set_string(pref_key::long_coin, std::to_string(v)) && all_stored_;
+}
 
 int32_t PrefData::gem() const { return get_int(pref_number_of(pref_key::gem)); }
 void PrefData::set_gem(int32_t v) { set_int(pref_key::gem, v); }
@@ -128,7 +130,9 @@ int32_t PrefData::human_spawn_count() const { return get_int(pref_number_of(pref
 void PrefData::set_human_spawn_count(int32_t v) { set_int(pref_key::human_spawn_count, v); }
 
 std::string PrefData::current_team() const { return store_.get_string(pref_key::current_team); }
-void PrefData::set_current_team(std::string_view text) { store_.set_string(pref_key::current_team, text); }
+void PrefData::set_current_team(std::string_view text) {
+    all_stored_ = store_.set_string(pref_key::current_team, text) && all_stored_;
+}
 
 int32_t PrefData::login_day() const { return get_int(pref_number_of(pref_key::login_day)); }
 void PrefData::set_login_day(int32_t v) { set_int(pref_key::login_day, v); }
@@ -145,7 +149,9 @@ int64_t PrefData::login_time() const {
     return stored ? held(row, *stored, row.min, row.max) : now_minutes();
 }
 
-void PrefData::set_login_time() { store_.set_string(pref_key::login_time, std::to_string(now_minutes())); }
+void PrefData::set_login_time() {
+    all_stored_ = store_.set_string(pref_key::login_time, std::to_string(now_minutes())) && all_stored_;
+}
 
 int32_t PrefData::sound() const { return get_int(pref_number_of(pref_key::sound)); }
 void PrefData::set_sound(int32_t v) { set_int(pref_key::sound, v); }

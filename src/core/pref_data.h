@@ -7,6 +7,10 @@
 // outside is used at the nearer end, and a value of the wrong form or an unreadable text reads
 // as if nothing were stored. Each is logged once (per key and stored value), and the store is
 // left as it is: only the game's own writes change it.
+//
+// A write the store refuses (a full disk) is logged by the store and remembered by the view:
+// all_stored() turns false. An action of several writes opens a zg::StoreTransaction around
+// them instead, so that they are kept together or not at all.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -95,6 +99,8 @@ public:
     void set_adscount(int32_t v);
 
     zg::KeyValueStore& store() const { return store_; }
+    // False once a write through this view has failed: what it tried to write is not stored.
+    bool all_stored() const { return all_stored_; }
 
 private:
     // The stored number of `row`, held to min..max; the row's fallback when none is readable.
@@ -109,6 +115,7 @@ private:
 
     zg::KeyValueStore& store_;
     const zg::DeviceClock& clock_;
+    bool all_stored_ = true;
 };
 
 // A 64-bit decimal text as the store keeps it: an optional minus sign and digits, nothing

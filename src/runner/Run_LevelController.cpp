@@ -5,7 +5,6 @@
 
 #include "battle/Ally.h"
 #include "battle/LevelControl.h"
-#include "core/pref_data.h"
 #include "framework/SoundControl.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -50,17 +49,13 @@ void Run_LevelController::ReloadRun() {
         tweens.move(*cam, battle->cam_pos, kCameraReturnSeconds);
         tweens.rotate(*cam, battle->cam_euler, kCameraReturnSeconds);
     }
-    // The survivors stand on the free cells in board order and join the saved team. They are
-    // not purchases: the spawn counters behind the prices do not move.
+    // The survivors stand on the free cells in board order and join the saved team, stored
+    // before they show. They are not purchases: the spawn counters behind the prices do not move.
     std::vector<zg::GameObject*> free_cells = battle->GetGridAvailable();
-    bool placed = false;
-    for (size_t i = 0; i < free_cells.size() && i < static_cast<size_t>(kStandInSurvivors); ++i) {
-        Ally* ally = battle->SpawnAlly(*free_cells[i], evolution::e1, animal_type::human, {.add_to_cached = false});
-        if (!ally) continue;
-        battle->AddTeam(*ally);
-        placed = true;
-    }
-    if (placed) PrefData(engine()).set_current_team(battle->currentTeam.to_text());
+    std::vector<NewAlly> survivors;
+    for (size_t i = 0; i < free_cells.size() && i < static_cast<size_t>(kStandInSurvivors); ++i)
+        survivors.push_back({free_cells[i], evolution::e1, animal_type::human});
+    if (!survivors.empty()) battle->SpawnAllies(survivors, {.counted = false});
     if (battle->GetGridAvailable().empty()) battle->deactiveIfAllPositionFilled();
     if (SoundControl* sound = SoundControl::instance()) sound->PlayShot(sound->start_level, 1.0f);
     if (UIController* ui = UIController::instace) ui->ReloadLevel();

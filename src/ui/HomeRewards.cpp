@@ -27,16 +27,24 @@ void ShowVideo(zg::Engine& engine, where placement, std::function<void()> onRewa
     ads->ShowRewardedVideo(std::move(onReward), std::move(onFail), PrefData(engine).level_unlock(), placement);
 }
 
-int64_t GrantCoins(zg::Engine& engine, int64_t amount, const zg::GameObject* source) {
+std::optional<int64_t> GrantCoins(zg::Engine& engine, int64_t amount, const zg::GameObject* source) {
     PrefData pref(engine);
     const int64_t total = CoinMath::Add(pref.long_coin(), amount);
     pref.set_long_coin(total);
+    if (!pref.all_stored()) {
+        UIController::NoticeNotStored();
+        return std::nullopt;
+    }
+    ShowCoins(total, source);
+    return total;
+}
+
+void ShowCoins(int64_t total, const zg::GameObject* source) {
     UIController* ui = UIController::instace;
     if (PanelMoney* panel = ui ? ui->panelMoney.get() : nullptr) {
         panel->CountCoin(total);
         if (source) panel->Animated(*source);
     }
-    return total;
 }
 
 void PlayCollectCoin() {

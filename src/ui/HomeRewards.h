@@ -3,6 +3,7 @@
 // stored level, and a coin grant written to the store and shown on the coin counter.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "services/where.h"
 
@@ -21,8 +22,11 @@ int32_t LevelNumber(zg::Engine& engine);
 void ShowVideo(zg::Engine& engine, where placement, std::function<void()> onReward, std::function<void()> onFail);
 
 // Adds `amount` to the stored coins (held at the top of the range), then the coin counter counts
-// to the new total and, given a source, icons fly from it. Returns the new total.
-int64_t GrantCoins(zg::Engine& engine, int64_t amount, const zg::GameObject* source);
+// to the new total and, given a source, icons fly from it. Returns the new total; empty when the
+// store refused the coins: the player is told, and the counter does not move.
+std::optional<int64_t> GrantCoins(zg::Engine& engine, int64_t amount, const zg::GameObject* source);
+// The coin counter counting to a `total` that is stored, and, given a source, the icons.
+void ShowCoins(int64_t total, const zg::GameObject* source);
 
 void PlayCollectCoin();
 

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
+#include "platform/store/store_transaction.h"
 #include "platform/ui/text.h"
 #include "ui/BattleLink.h"
 #include "ui/CoinMath.h"
@@ -17,8 +18,10 @@ using namespace zg;
 
 int32_t LuckyBoxPopup::key_count(Engine& engine) { return PrefData(engine).key_count(); }
 
-void LuckyBoxPopup::set_key_count(Engine& engine, int32_t v) {
-    PrefData(engine).set_key_count(std::clamp(v, 0, kMaxKeys));
+bool LuckyBoxPopup::set_key_count(Engine& engine, int32_t v) {
+    PrefData pref(engine);
+    pref.set_key_count(std::clamp(v, 0, kMaxKeys));
+    return pref.all_stored();
 }
 
 namespace {
@@ -94,6 +97,18 @@ void LuckyBoxPopup::OpenBox(int32_t index) {
     GameObject* chest = chestImg[i].get();
     if (!chest || !chest->active_self()) return;
 
+    // The key and the coins are one stored change: a chest the store refuses stays shut.
+    const int32_t held = key_count(engine()) - 1;
+    PrefData pref(engine());
+    const int64_t total = CoinMath::Add(pref.long_coin(), coin_rewards[i]);
+    StoreTransaction tx(engine().store());
+    set_key_count(engine(), held);
+    pref.set_long_coin(total);
+    if (!tx.commit()) {
+        UIController::NoticeNotStored();
+        return;
+    }
+
     HomeRewards::PlayCollectCoin();
     if (i < cointTxt.size())
         if (Text* label = cointTxt[i].get()) label->game_object().set_active(true);
@@ -101,13 +116,11 @@ void LuckyBoxPopup::OpenBox(int32_t index) {
     GameObject* picture = i < coinImg.size() ? coinImg[i].get() : nullptr;
     if (picture) picture->set_active(true);
 
-    const int32_t held = key_count(engine()) - 1;
-    set_key_count(engine(), held);
     if (held >= 0 && static_cast<size_t>(held) < arrayKeys.size())
         if (GameObject* slot = arrayKeys[static_cast<size_t>(held)].get(); slot && slot->child_count() > 0)
             slot->child(0)->set_active(true);
 
-    HomeRewards::GrantCoins(engine(), coin_rewards[i], picture ? picture : chest);
+    HomeRewards::ShowCoins(total, picture ? picture : chest);
 }
 
 void LuckyBoxPopup::GetKeysADS() {
@@ -117,7 +130,7 @@ void LuckyBoxPopup::GetKeysADS() {
         [self] {
             LuckyBoxPopup* box = self.get();
             if (!box) return;
-            set_key_count(box->engine(), kMaxKeys);
+            if (!set_key_count(box->engine(), kMaxKeys)) UIController::NoticeNotStored();
             box->DisplayKeys();
         },
         [] { UIController::Notice("Watch failed, Try again!", false); });

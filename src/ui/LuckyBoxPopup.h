@@ -25,7 +25,8 @@ public:
     static int32_t key_count();
     static void set_key_count(int32_t v);
     static int32_t key_count(zg::Engine& engine);
-    static void set_key_count(zg::Engine& engine, int32_t v);
+    // False when the store refused it.
+    static bool set_key_count(zg::Engine& engine, int32_t v);
 
     // Set with the screen layout. Child 0 of a key slot is its used-key overlay.
     std::vector<zg::Ref<zg::GameObject>> arrayKeys;

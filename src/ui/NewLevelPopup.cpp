@@ -80,7 +80,7 @@ void NewLevelPopup::ShowAddCoin() {
             if (!popup) return;
             const int64_t amount = popup->coin_add_video;
             Text* label = popup->txt_add_coin.get();
-            HomeRewards::GrantCoins(popup->engine(), amount, label ? &label->game_object() : nullptr);
+            if (!HomeRewards::GrantCoins(popup->engine(), amount, label ? &label->game_object() : nullptr)) return;
             if (BattleLink* battle = BattleLink::instance) battle->UpdateButtonBuy();
             MirekXBRINDLE::Instance().LogResource(HomeRewards::LevelNumber(popup->engine()), FlowType::Source,
                                                   "add_coin_new_ally", "add_coin_new_ally", "coin", amount);

@@ -129,7 +129,7 @@ void UIController::ShowAddCoin() {
             if (!ui) return;
             const int64_t amount = ui->coin_add_video;
             Text* label = ui->txt_add_coin.get();
-            HomeRewards::GrantCoins(ui->engine(), amount, label ? &label->game_object() : nullptr);
+            if (!HomeRewards::GrantCoins(ui->engine(), amount, label ? &label->game_object() : nullptr)) return;
             if (BattleLink* battle = BattleLink::instance) battle->UpdateButtonBuy();
             MirekXBRINDLE::Instance().LogResource(HomeRewards::LevelNumber(ui->engine()), FlowType::Source,
                                                   "add_coin_home", "add_coin_home", "coin", amount);

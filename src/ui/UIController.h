@@ -75,6 +75,10 @@ public:
 
     // Shows a notice through the banner, when there is one.
     static void Notice(const char* text, bool success);
+    // What the player is told when an action cannot be stored (a full disk): the action was
+    // refused and nothing of it is kept.
+    static constexpr const char* kNotEnoughStorage = "Not enough storage space";
+    static void NoticeNotStored() { Notice(kNotEnoughStorage, false); }
 
     void awake() override;
     void start() override;

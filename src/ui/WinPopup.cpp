@@ -199,6 +199,9 @@ void WinPopup::GetBonus() {
         [self, payout, won] {
             WinPopup* popup = self.get();
             if (!popup) return;
+            // Coins the store refuses are not paid, and the offer stays for another try.
+            GameObject* source = popup->btn_bonus_coin.get();
+            if (!HomeRewards::GrantCoins(popup->engine(), payout, source)) return;
             popup->stop_sequence(popup->ieNextReveal);
             set_active(popup->bonus, false);
             set_active(popup->i_next, true);
@@ -210,8 +213,6 @@ void WinPopup::GetBonus() {
                 next->transform().set_local_scale(Vec3(1.0f));
             }
             set_text(popup->txt_continue, "Continue");
-            GameObject* source = popup->btn_bonus_coin.get();
-            HomeRewards::GrantCoins(popup->engine(), payout, source);
             const char* item = !won ? "bonus_lose" : bonus_level_playing() ? "bonus_win_lv_bonus" : "bonus_win";
             MirekXBRINDLE::Instance().LogResource(HomeRewards::LevelNumber(popup->engine()), FlowType::Source, item,
                                                   item, "coin", payout);
@@ -240,7 +241,9 @@ void WinPopup::Next() {
         PrefData pref(engine());
         const int32_t total = CoinMath::AddGem(pref.gem(), LevelGem(battle ? battle->CurrentLevel() - 1 : -1));
         pref.set_gem(total);
-        if (PanelGem* gems = ui ? ui->panelGem.get() : nullptr) {
+        if (!pref.all_stored()) {
+            UIController::NoticeNotStored();
+        } else if (PanelGem* gems = ui ? ui->panelGem.get() : nullptr) {
             gems->CountCoin(total);
             if (Text* label = txt_gem.get()) gems->Animated(label->game_object());
         }
@@ -258,6 +261,8 @@ Sequence WinPopup::IENext(bool win) {
         const int32_t levels = BattleLink::instance ? BattleLink::instance->LevelCount() : 0;
         if (levels > 0 && next >= levels) next = levels - 1;
         pref.set_level_unlock(next);
+        // Not stored: the reload below plays this level again, as a relaunch would.
+        if (!pref.all_stored()) UIController::NoticeNotStored();
     }
     if (bonus_level)
         if (BattleLink* battle = BattleLink::instance) battle->EndBonusLevel();

@@ -6,6 +6,7 @@
 // store, as a relaunch of the app does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,25 @@ protected:
                           std::to_string(evolution_index(p.evolution)) + "@" + std::to_string(p.index_pos));
         return out;
     }
+    // "kind:evolution@cell" for each unit on the board, in cell order; compare with
+    // sorted(stored_team()) for what a relaunch brings back.
+    std::vector<std::string> board_team() const {
+        std::vector<std::string> out;
+        for (int k = 0; k < static_cast<int>(lc->grid->grids.size()); ++k)
+            if (const Ally* a = ally_on(k))
+                out.push_back(std::to_string(static_cast<int>(a->animalType)) + ":" +
+                              std::to_string(evolution_index(a->evolution)) + "@" + std::to_string(k));
+        return out;
+    }
+    static std::vector<std::string> sorted(std::vector<std::string> v) {
+        std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& b) {
+            return std::stoi(a.substr(a.find('@') + 1)) < std::stoi(b.substr(b.find('@') + 1));
+        });
+        return v;
+    }
+    // From now on the store refuses every write, as a full disk does; false takes them again.
+    void refuse_writes(bool refuse) { dynamic_cast<zg::MemoryStore&>(engine->store()).set_fail_writes(refuse); }
+
     // Puts a unit on a cell as a purchase would (saved team and counter included).
     Ally* place(int k, animal_type kind, ::evolution e) { return lc->SpawnAlly(*cell(k), e, kind); }
 

@@ -139,6 +139,35 @@ TEST_F(PrefDataTest, NegativeCoinWriteIsStoredAsGivenAndReadsZero) {
     EXPECT_EQ(prefs.long_coin(), 0);
 }
 
+TEST_F(PrefDataTest, AWriteTheStoreRefusesIsRememberedByTheView) {
+    prefs.set_gem(3);
+    EXPECT_TRUE(prefs.all_stored());
+    store.set_fail_writes(true);
+    struct Case {
+        const char* name;
+        void (*write)(PrefData&);
+    };
+    const Case cases[] = {
+        {"an integer", [](PrefData& p) { p.set_gem(9); }},
+        {"the coins", [](PrefData& p) { p.set_long_coin(9); }},
+        {"the team", [](PrefData& p) { p.set_current_team("{}"); }},
+        {"the login time", [](PrefData& p) { p.set_login_time(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefData view(store, clock);
+        c.write(view);
+        EXPECT_FALSE(view.all_stored());
+        store.set_fail_writes(false);
+        view.set_gem(3);
+        EXPECT_FALSE(view.all_stored()) << "a later write that succeeds does not hide the failed one";
+        store.set_fail_writes(true);
+    }
+    EXPECT_EQ(prefs.gem(), 3);
+    EXPECT_EQ(prefs.long_coin(), 0);
+    EXPECT_TRUE(store.keys() == std::vector<std::string>{"gem"});
+}
+
 TEST(LoginTime, MinutesCountFromYearOne) {
     EXPECT_EQ(minutes_since_year_one(0), 719162LL * 1440);  // 1970-01-01 00:00
     EXPECT_EQ(minutes_since_year_one(59), 719162LL * 1440);

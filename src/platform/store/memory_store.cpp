@@ -1,5 +1,7 @@
 #include "platform/store/memory_store.h"
 
+#include "platform/log.h"
+
 namespace zg {
 
 std::optional<int32_t> MemoryStore::find_int(std::string_view key) const {
@@ -16,16 +18,29 @@ std::optional<std::string> MemoryStore::find_string(std::string_view key) const 
     return std::nullopt;
 }
 
+bool MemoryStore::may_write(std::string_view action, std::string_view key) {
+    if (!write_allowed()) return false;
+    if (!fail_writes_) return true;
+    std::string line = "store: ";
+    line += action;
+    if (!key.empty()) line += " \"" + std::string(key) + "\"";
+    line += " failed: the store refuses writes";
+    log_error(line);
+    return false;
+}
+
 bool MemoryStore::set_int(std::string_view key, int32_t value) {
+    if (!may_write("writing", key)) return wrote(false);
     auto it = values_.find(key);
     if (it == values_.end())
         values_.emplace(std::string(key), value);
     else
         it->second = value;
-    return true;
+    return wrote(true);
 }
 
 bool MemoryStore::set_string(std::string_view key, std::string_view value) {
+    if (!may_write("writing", key)) return wrote(false);
     auto it = values_.find(key);
     if (it == values_.end())
         values_.emplace(std::string(key), std::string(value));
@@ -33,20 +48,22 @@ bool MemoryStore::set_string(std::string_view key, std::string_view value) {
         text->assign(value);  // keeps the capacity: rewriting a text each frame allocates nothing
     else
         it->second = std::string(value);
-    return true;
+    return wrote(true);
 }
 
 bool MemoryStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 bool MemoryStore::delete_key(std::string_view key) {
+    if (!may_write("deleting", key)) return wrote(false);
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
-    return true;
+    return wrote(true);
 }
 
 bool MemoryStore::delete_all() {
+    if (!may_write("deleting every key", {})) return wrote(false);
     values_.clear();
-    return true;
+    return wrote(true);
 }
 
 std::vector<std::string> MemoryStore::keys() const {
@@ -54,6 +71,17 @@ std::vector<std::string> MemoryStore::keys() const {
     out.reserve(values_.size());
     for (const auto& [key, value] : values_) out.push_back(key);
     return out;
+}
+
+bool MemoryStore::open_transaction() {
+    before_transaction_ = values_;
+    return true;
+}
+
+bool MemoryStore::close_transaction(bool keep) {
+    if (!keep && before_transaction_) values_ = std::move(*before_transaction_);
+    before_transaction_.reset();
+    return keep;
 }
 
 }  // namespace zg

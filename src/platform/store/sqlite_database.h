@@ -2,12 +2,12 @@
 // The game's database file: the player's settings and the scheduled notifications live in one
 // SQLite file, on one connection shared by the store and the notification service.
 //
-// Durability: WAL journal with synchronous=NORMAL. Each write is its own transaction, committed
-// before the call returns; the commit is in the operating system's hands at that point, so a
-// killed or crashed game loses nothing it wrote. Only a power cut can drop the last commits
-// (never corrupting the file). FULL would also survive that, at ~250 us of fsync per write
-// against ~20 us, and the game writes progress in bursts (scores, counters) inside frames: a
-// phone settings store makes the same trade.
+// Durability: WAL journal with synchronous=NORMAL. Each write is its own transaction (or each
+// group of writes, see key_value_store.h), committed before the call returns; the commit is in
+// the operating system's hands at that point, so a killed or crashed game loses nothing it
+// wrote. Only a power cut can drop the last commits (never corrupting the file). FULL would
+// also survive that, at ~250 us of fsync per write against ~20 us, and the game writes progress
+// in bursts (scores, counters) inside frames: a phone settings store makes the same trade.
 //
 // SQLite folds the log back into the main file (a checkpoint, which waits for the disk) inside
 // the commit that takes the log past 1000 pages: a pause of a few tens of milliseconds every

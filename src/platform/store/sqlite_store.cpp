@@ -23,7 +23,10 @@ SqliteStore::SqliteStore(std::shared_ptr<SqliteDatabase> db)
               "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
       delete_(db_->handle(), "DELETE FROM zg_values WHERE key = ?1"),
       delete_all_(db_->handle(), "DELETE FROM zg_values"),
-      keys_(db_->handle(), "SELECT key FROM zg_values ORDER BY key") {}
+      keys_(db_->handle(), "SELECT key FROM zg_values ORDER BY key"),
+      begin_(db_->handle(), "BEGIN IMMEDIATE"),
+      commit_(db_->handle(), "COMMIT"),
+      rollback_(db_->handle(), "ROLLBACK") {}
 
 const std::string& SqliteStore::path() const { return db_->path(); }
 
@@ -57,23 +60,41 @@ bool SqliteStore::has_key(std::string_view key) const {
 }
 
 bool SqliteStore::set_int(std::string_view key, int32_t value) {
+    if (!write_allowed()) return false;
     upsert_.bind(1, key);
     upsert_.bind(2, static_cast<int64_t>(value));
-    return upsert_.run("writing", key);
+    return wrote(upsert_.run("writing", key));
 }
 
 bool SqliteStore::set_string(std::string_view key, std::string_view value) {
+    if (!write_allowed()) return false;
     upsert_.bind(1, key);
     upsert_.bind(2, value);
-    return upsert_.run("writing", key);
+    return wrote(upsert_.run("writing", key));
 }
 
 bool SqliteStore::delete_key(std::string_view key) {
+    if (!write_allowed()) return false;
     delete_.bind(1, key);
-    return delete_.run("deleting", key);
+    return wrote(delete_.run("deleting", key));
 }
 
-bool SqliteStore::delete_all() { return delete_all_.run("deleting every key"); }
+bool SqliteStore::delete_all() {
+    if (!write_allowed()) return false;
+    return wrote(delete_all_.run("deleting every key"));
+}
+
+bool SqliteStore::open_transaction() { return begin_.run("beginning a transaction"); }
+
+bool SqliteStore::close_transaction(bool keep) {
+    // A failed write may have ended the transaction already: SQLite rolls the whole of it back
+    // on some errors (a full disk, an I/O error), and then there is nothing left to end.
+    const bool open = sqlite3_get_autocommit(db_->handle()) == 0;
+    if (keep && open && commit_.run("committing")) return true;
+    if (keep && !open) log_error("store: committing failed: the transaction had already ended");
+    if (sqlite3_get_autocommit(db_->handle()) == 0) rollback_.run("rolling back");
+    return false;
+}
 
 std::vector<std::string> SqliteStore::keys() const {
     std::vector<std::string> out;

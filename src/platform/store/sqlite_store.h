@@ -1,6 +1,8 @@
 #pragma once
 // The durable settings store: one SQLite file (see sqlite_database.h for the durability
-// choice). Every write is committed before it returns.
+// choice). Every write is committed before it returns; inside a transaction the writes are one
+// SQLite transaction (BEGIN IMMEDIATE ... COMMIT), so a crash or a full disk keeps all of them
+// or none.
 #include <memory>
 #include <string>
 
@@ -31,6 +33,10 @@ public:
     bool delete_all() override;
     std::vector<std::string> keys() const override;
 
+protected:
+    bool open_transaction() override;
+    bool close_transaction(bool keep) override;
+
 private:
     // Steps the lookup of `key`; true when a row is ready to read.
     bool look_up(std::string_view key) const;
@@ -41,6 +47,9 @@ private:
     SqliteStatement delete_;
     SqliteStatement delete_all_;
     mutable SqliteStatement keys_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement rollback_;
 };
 
 }  // namespace zg

@@ -7,6 +7,7 @@
 
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
+#include "platform/store/store_transaction.h"
 #include "store_fixture.h"
 
 using namespace zg;
@@ -98,6 +99,54 @@ TEST_P(KeyValueStoreTest, DeleteHasAndKeys) {
     EXPECT_FALSE(store->has_key("b"));
 }
 
+TEST_P(KeyValueStoreTest, ATransactionKeepsAllItsWritesOrNone) {
+    ASSERT_TRUE(store->set_int("coins", 10));
+    {
+        StoreTransaction tx(*store);
+        EXPECT_TRUE(store->set_int("coins", 4));
+        EXPECT_TRUE(store->set_string("team", "two"));
+        EXPECT_EQ(store->find_int("coins"), 4) << "a transaction reads its own writes";
+        EXPECT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(store->find_int("coins"), 4);
+    EXPECT_EQ(store->find_string("team"), "two");
+    {
+        StoreTransaction tx(*store);
+        EXPECT_TRUE(store->set_int("coins", 0));
+        EXPECT_TRUE(store->delete_key("team"));
+        EXPECT_TRUE(store->set_int("count", 1));
+    }  // no commit: rolled back
+    EXPECT_EQ(store->find_int("coins"), 4);
+    EXPECT_EQ(store->find_string("team"), "two");
+    EXPECT_FALSE(store->has_key("count"));
+    EXPECT_FALSE(store->in_transaction());
+    EXPECT_TRUE(store->set_int("after", 1)) << "writes outside a transaction are their own again";
+    EXPECT_EQ(store->find_int("after"), 1);
+}
+
+TEST_P(KeyValueStoreTest, AnInnerTransactionJoinsTheOuterOneAndItsRollbackDoomsIt) {
+    {
+        StoreTransaction outer(*store);
+        EXPECT_TRUE(store->set_int("a", 1));
+        {
+            StoreTransaction inner(*store);
+            EXPECT_TRUE(store->set_int("b", 2));
+            EXPECT_TRUE(inner.commit()) << "nothing has failed so far";
+        }
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(store->find_int("b"), 2);
+    {
+        StoreTransaction outer(*store);
+        EXPECT_TRUE(store->set_int("a", 5));
+        { StoreTransaction inner(*store); }  // rolled back
+        EXPECT_FALSE(store->set_int("c", 3)) << "the transaction is lost: later writes are refused";
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(store->find_int("a"), 1);
+    EXPECT_FALSE(store->has_key("c"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
                          ::testing::Values(StoreKind{"Memory",
                                                      [](const TempFolder&) {
@@ -106,5 +155,34 @@ INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
                                                      }},
                                            StoreKind{"Sqlite", open_sqlite}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoryStore, ARefusingStoreChangesNothingAndItsTransactionsKeepNothing) {
+    MemoryStore store;
+    ASSERT_TRUE(store.set_int("coins", 10));
+    ASSERT_TRUE(store.set_string("team", "one"));
+    store.set_fail_writes(true);
+    EXPECT_FALSE(store.set_int("coins", 4));
+    EXPECT_FALSE(store.set_string("team", "two"));
+    EXPECT_FALSE(store.delete_key("team"));
+    EXPECT_FALSE(store.delete_all());
+    EXPECT_EQ(store.find_int("coins"), 10);
+    EXPECT_EQ(store.find_string("team"), "one");
+
+    store.set_fail_writes(false);
+    {
+        StoreTransaction tx(store);
+        EXPECT_TRUE(store.set_int("coins", 4));
+        store.set_fail_writes(true);  // the disk fills up in the middle of an action
+        EXPECT_FALSE(store.set_string("team", "two"));
+        store.set_fail_writes(false);
+        EXPECT_FALSE(store.set_int("count", 1)) << "nothing after a failed write is kept on its own";
+        EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_EQ(store.find_int("coins"), 10);
+    EXPECT_EQ(store.find_string("team"), "one");
+    EXPECT_FALSE(store.has_key("count"));
+    EXPECT_TRUE(store.set_int("coins", 4));
+    EXPECT_EQ(store.find_int("coins"), 4);
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/store/sqlite_database.h"
 #include "platform/store/sqlite_store.h"
+#include "platform/store/store_transaction.h"
 #include "store_fixture.h"
 
 using namespace zg;
@@ -114,6 +115,48 @@ TEST(SqliteStore, TheLogIsFoldedIntoTheFileWithoutLosingWrites) {
     for (int i = 3500; i < 4000; ++i) ASSERT_EQ(store->find_string("k" + std::to_string(i % 500)), text_of(i));
 }
 
+// A full disk, as SQLite sees one: the file may not grow past the pages it has.
+void fill_the_disk(SqliteStore& store) {
+    ASSERT_EQ(sqlite3_exec(store.database()->handle(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+}
+void free_the_disk(SqliteStore& store) {
+    ASSERT_EQ(sqlite3_exec(store.database()->handle(), "PRAGMA max_page_count = 1000000", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+}
+
+TEST(SqliteStore, OnAFullDiskATransactionKeepsNothingAndTheStoreWritesAgainOnceThereIsRoom) {
+    TempFolder dir;
+    const std::string path = dir.file("progress.db");
+    auto store = open_or_fail(path);
+    ASSERT_TRUE(store->set_string("long_coin", "10"));
+    ASSERT_TRUE(store->set_string("current_team", "one"));
+    fill_the_disk(*store);
+    {
+        StoreTransaction tx(*store);
+        EXPECT_TRUE(store->set_string("long_coin", "4")) << "a small change fits in the pages there are";
+        EXPECT_FALSE(store->set_string("current_team", std::string(64 * 1024, 't')));
+        EXPECT_FALSE(store->set_int("animal_spawn_count", 1));
+        EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_FALSE(store->in_transaction());
+    EXPECT_EQ(store->find_string("long_coin"), "10");
+    EXPECT_EQ(store->find_string("current_team"), "one");
+    EXPECT_FALSE(store->has_key("animal_spawn_count"));
+
+    free_the_disk(*store);
+    {
+        StoreTransaction tx(*store);
+        EXPECT_TRUE(store->set_string("long_coin", "4"));
+        EXPECT_TRUE(store->set_string("current_team", std::string(64 * 1024, 't')));
+        EXPECT_TRUE(tx.commit());
+    }
+    store.reset();
+    store = open_or_fail(path);
+    EXPECT_EQ(store->find_string("long_coin"), "4");
+    EXPECT_EQ(store->find_string("current_team"), std::string(64 * 1024, 't'));
+}
+
 // The child writes until it is killed, telling the parent through a pipe after each write has
 // returned. Every write it told of must be in the file afterwards.
 TEST(SqliteStoreDurability, AKilledWriterLosesNothingItWrote) {
@@ -179,6 +222,44 @@ TEST(SqliteStoreDurability, AProcessThatExitsWithoutClosingLosesNothing) {
     auto store = open_or_fail(path);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(store->find_int("n" + std::to_string(i)), i);
     EXPECT_EQ(store->find_string("last"), "written");
+}
+
+TEST(SqliteStoreDurability, AWriterKilledInsideATransactionLeavesAllOrNoneOfIt) {
+    // Each round writes the same number under two keys in one transaction; a kill at any point
+    // must never leave them apart.
+    TempFolder dir;
+    const std::string path = dir.file("progress.db");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        std::string error;
+        auto store = SqliteStore::open(path, error);
+        if (!store) _exit(2);
+        for (int32_t i = 0;; ++i) {
+            StoreTransaction tx(*store);
+            if (!store->set_int("coins", i) || !store->set_string("team", text_of(i)) || !tx.commit()) _exit(3);
+            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+        }
+    }
+    close(fds[1]);
+    int32_t acknowledged = -1;
+    int32_t got;
+    while (acknowledged < 1500 && read(fds[0], &got, sizeof got) == sizeof got) acknowledged = got;
+    kill(pid, SIGKILL);
+    while (read(fds[0], &got, sizeof got) == sizeof got) acknowledged = got;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+
+    auto store = open_or_fail(path);
+    const std::optional<int32_t> coins = store->find_int("coins");
+    ASSERT_TRUE(coins);
+    EXPECT_GE(*coins, acknowledged);
+    EXPECT_EQ(store->find_string("team"), text_of(*coins));
 }
 
 }  // namespace
