@@ -315,8 +315,10 @@ void LevelControl::SaveData(PrefData& prefs, const current_team& team, const Arm
     if (change.coins != 0) prefs.set_long_coin(prefs.long_coin() - change.coins);
     if (change.gems != 0) prefs.set_gem(prefs.gem() - change.gems);
     prefs.set_current_team(team.to_text());
-    if (change.ranged_counted != 0) prefs.set_human_spawn_count(saturating_add(prefs.human_spawn_count(), change.ranged_counted));
-    if (change.melee_counted != 0) prefs.set_animal_spawn_count(saturating_add(prefs.animal_spawn_count(), change.melee_counted));
+    if (change.ranged_counted != 0)
+        prefs.set_human_spawn_count(saturating_add(prefs.human_spawn_count(), change.ranged_counted));
+    if (change.melee_counted != 0)
+        prefs.set_animal_spawn_count(saturating_add(prefs.animal_spawn_count(), change.melee_counted));
 }
 
 std::vector<GameObject*> LevelControl::GetGridAvailable() const {
