@@ -220,6 +220,24 @@ bool SqliteDatabase::checkpoint() {
     return copied == log_pages;
 }
 
+void SqliteDatabase::begin_batch() {
+    if (batch_depth_++ > 0) return;
+    std::string error;
+    in_transaction_ = exec(db_, "BEGIN IMMEDIATE", error);
+    if (!in_transaction_)
+        log_warning("store: \"" + path_ + "\": a batch of writes cannot begin (" + error +
+                    "); its writes are committed one by one");
+}
+
+void SqliteDatabase::end_batch() {
+    if (batch_depth_ == 0 || --batch_depth_ > 0 || !in_transaction_) return;
+    in_transaction_ = false;
+    std::string error;
+    if (exec(db_, "COMMIT", error)) return;
+    log_error("store: \"" + path_ + "\": a batch of writes could not be committed and is lost: " + error);
+    exec(db_, "ROLLBACK", error);
+}
+
 SqliteDatabase::~SqliteDatabase() {
     // The last connection to close checkpoints the log into the main file.
     if (sqlite3_close(db_) != SQLITE_OK) {

@@ -75,6 +75,10 @@ bool SqliteStore::delete_key(std::string_view key) {
 
 bool SqliteStore::delete_all() { return delete_all_.run("deleting every key"); }
 
+void SqliteStore::begin_batch() { db_->begin_batch(); }
+
+void SqliteStore::end_batch() { db_->end_batch(); }
+
 std::vector<std::string> SqliteStore::keys() const {
     std::vector<std::string> out;
     StatementUse use(keys_);

@@ -1,6 +1,6 @@
 #pragma once
 // The durable settings store: one SQLite file (see sqlite_database.h for the durability
-// choice). Every write is committed before it returns.
+// choice). Every write is committed before it returns, or with its batch.
 #include <memory>
 #include <string>
 
@@ -30,6 +30,8 @@ public:
     bool delete_key(std::string_view key) override;
     bool delete_all() override;
     std::vector<std::string> keys() const override;
+    void begin_batch() override;
+    void end_batch() override;
 
 private:
     // Steps the lookup of `key`; true when a row is ready to read.

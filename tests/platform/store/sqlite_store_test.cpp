@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/store/sqlite_database.h"
 #include "platform/store/sqlite_store.h"
+#include "platform/store/store_batch.h"
 #include "store_fixture.h"
 
 using namespace zg;
@@ -179,6 +181,75 @@ TEST(SqliteStoreDurability, AProcessThatExitsWithoutClosingLosesNothing) {
     auto store = open_or_fail(path);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(store->find_int("n" + std::to_string(i)), i);
     EXPECT_EQ(store->find_string("last"), "written");
+}
+
+// The child opens the store, writes "before" on its own, then runs `steps` and tells the parent,
+// which kills it there. A batch's writes survive only when its outermost batch had ended.
+TEST(SqliteStoreDurability, AKilledProcessKeepsABatchWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        std::function<void(KeyValueStore&)> steps;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"killed inside the batch",
+         [](KeyValueStore& s) {
+             s.begin_batch();
+             s.set_int("coins", 5);
+             s.set_string("team", "bought");
+         },
+         false},
+        {"killed after an inner batch, inside the outer one",
+         [](KeyValueStore& s) {
+             s.begin_batch();
+             s.set_int("coins", 5);
+             {
+                 StoreBatch inner(s);
+                 s.set_string("team", "bought");
+             }
+         },
+         false},
+        {"killed after the batch",
+         [](KeyValueStore& s) {
+             StoreBatch batch(s);
+             s.set_int("coins", 5);
+             s.set_string("team", "bought");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string path = dir.file("progress.db");
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            std::string error;
+            auto store = SqliteStore::open(path, error);
+            if (!store || !store->set_int("before", 1)) _exit(2);
+            c.steps(*store);
+            // Reads inside an open batch see its writes.
+            if (store->find_int("coins") != 5) _exit(3);
+            const char done = 1;
+            if (write(fds[1], &done, 1) != 1) _exit(4);
+            for (;;) pause();
+        }
+        close(fds[1]);
+        char done = 0;
+        ASSERT_EQ(read(fds[0], &done, 1), 1) << "the child stopped before its steps were done";
+        kill(pid, SIGKILL);
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+
+        auto store = open_or_fail(path);
+        EXPECT_EQ(store->find_int("before"), 1);
+        EXPECT_EQ(store->find_int("coins"), c.kept ? std::optional<int32_t>(5) : std::nullopt);
+        EXPECT_EQ(store->find_string("team"), c.kept ? std::optional<std::string>("bought") : std::nullopt);
+    }
 }
 
 }  // namespace
