@@ -24,6 +24,7 @@
 #include "platform/prefab.h"
 #include "platform/random.h"
 #include "platform/scene3d/camera.h"
+#include "platform/store/store_batch.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/text.h"
 #include "ui/LuckyBoxPopup.h"
@@ -260,6 +261,7 @@ void LevelControl::AddTeam(Ally& ally) {
 }
 
 void LevelControl::SaveData(Ally& ally) {
+    zg::StoreBatch batch(engine().store());
     PrefData prefs(engine());
     prefs.set_current_team(currentTeam.to_text());
     if (ally.animalType != animal_type::animal)

@@ -5,7 +5,8 @@
 // sequence, and keeps the saved team and the purchase counters in the store. Dragging and
 // merging (with GridSelection), buying, prices and the start of the fight are its operations too.
 //
-// Every change of the army is written to the store before the call that made it returns.
+// Every change of the army is written to the store before the call that made it returns, in one
+// store batch with what it cost (a purchase, a merge), so a killed game keeps both or neither.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "framework/SoundControl.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/store/store_batch.h"
 #include "platform/tween/tween_manager.h"
 #include "ui/NewLevelPopup.h"
 #include "ui/UIController.h"
@@ -18,6 +19,8 @@
 using zg::GameObject;
 
 void LevelControl::Merge(Ally& a1, Ally& a2, animal_type animalType) {
+    // The record, the two units leaving and the one they make are stored together or not at all.
+    zg::StoreBatch batch(engine().store());
     PrefData prefs(engine());
     const int32_t e = evolution_index(a1.evolution);
     if (SoundControl* s = SoundControl::instance()) s->PlayShot(s->newlevel, 1.0f);

@@ -18,6 +18,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/store/store_batch.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/text.h"
 #include "services/AdsAdapter.h"
@@ -150,6 +151,8 @@ void LevelControl::BuyAnimal() {
     }
     const std::vector<GameObject*> cells = GetGridAvailable();
     if (cells.empty()) return;
+    // The coins, the unit and its counter are stored together or not at all.
+    zg::StoreBatch batch(engine().store());
     prefs.set_long_coin(prefs.long_coin() - price_animal);
     count_coins(prefs.long_coin());
     // The shown price is the one for the counters before this unit is counted.
@@ -170,6 +173,7 @@ void LevelControl::BuyBow() {
     }
     const std::vector<GameObject*> cells = GetGridAvailable();
     if (cells.empty()) return;
+    zg::StoreBatch batch(engine().store());
     prefs.set_long_coin(prefs.long_coin() - price_human);
     count_coins(prefs.long_coin());
     UpdatePrice();
@@ -201,6 +205,7 @@ static void buy_bundle(LevelControl& lc, animal_type kind) {
     }
     const std::vector<GameObject*> cells = lc.GetGridAvailable();
     if (cells.empty()) return;
+    zg::StoreBatch batch(lc.engine().store());
     prefs.set_long_coin(prefs.long_coin() - price);
     lc.SpawnAlly(*pick(lc.engine(), cells), e7 ? ::evolution::e7 : ::evolution::e4, kind);
     if (melee) zg::log_info("coin: " + std::to_string(prefs.long_coin()));
@@ -235,6 +240,7 @@ static void buy_with_gems(LevelControl& lc, animal_type kind, int32_t index) {
     }
     SoundControl* sound = SoundControl::instance();
     if (!melee && sound) sound->PlayShot(sound->new_ally, 1.0f);
+    zg::StoreBatch batch(lc.engine().store());
     prefs.set_gem(prefs.gem() - cost);
     count_gems(prefs.gem());
     lc.UpdatePrice();
@@ -272,6 +278,7 @@ void LevelControl::BuyBowByAds() {
 
 void LevelControl::SpawnMultipleAlly(animal_type type, ::evolution e, int32_t count) {
     if (count <= 0) return;
+    zg::StoreBatch batch(engine().store());
     std::vector<GameObject*> cells = GetGridAvailable();
     for (int32_t i = 0; i < count && !cells.empty(); ++i) {
         const auto at = static_cast<size_t>(engine().random().range(0, static_cast<int>(cells.size())));
