@@ -10,7 +10,8 @@ A restart reads everything back before the game's first scene runs (frame 1, the
   value (the soak's own keys: exactly what the last `set` stored, or nothing after a `del`);
 - a field that moved is held to what the commands in between can do: the level goes up by at
   most one per command, gems only up, coins down only by the price of a purchase that was being
-  made and only with its unit in the team, and the team keeps every unit it had (a drag may
+  made and only with its unit in the team (or to the first level's lesson amount, which that
+  level sets at every load), and the team keeps every unit it had (a drag may
   move one or merge two into the next evolution; purchases, videos and the survivor add units
   on free cells);
 - the `set` or `del` that was in flight when the process died may or may not have happened.
@@ -19,6 +20,7 @@ from . import board
 
 PROGRESS = ("level_unlock", "long_coin", "gem")
 BUNDLE = 640  # the dearest bundle: the unit price times bonus_price7 (ui/BattleLink.h)
+LESSON_COINS = 30  # the first level's lesson sets the coins to this at every load of that level
 SPENDS = {
     "tap buy_animal": ("price_animal", 1),
     "tap buy_human": ("price_human", 1),
@@ -212,10 +214,11 @@ class Ledger:
                     high = acknowledged + len(commands)
                 if name == "long_coin":
                     low -= sum(self.prices[SPENDS[c][0]] * SPENDS[c][1] for c in commands if c in SPENDS)
-            if got < low or (high is not None and got > high):
+            lesson = name == "long_coin" and commands and got == LESSON_COINS and self.progress["level_unlock"] == 0
+            if not lesson and (got < low or (high is not None and got > high)):
                 after = f" after {', '.join(f'`{c}`' for c in commands)}" if commands else ""
                 failures.append(f"{name} went from the acknowledged {acknowledged} to {got}{after}")
-            elif name == "long_coin" and got < acknowledged and self.team_at_coins is not None:
+            elif not lesson and name == "long_coin" and got < acknowledged and self.team_at_coins is not None:
                 if not board.added(self.team_at_coins, team or {}):
                     failures.append(f"long_coin paid {acknowledged - got} for a unit that is not in the saved team")
         return failures
