@@ -81,10 +81,11 @@ class GameProcess:
 
     def kill(self):
         """SIGKILL now; returns the replies that were already written, whole lines only."""
-        try:
-            os.kill(self.proc.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+        if self.proc.poll() is None:
+            try:
+                os.kill(self.proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         rest = self.proc.stdout.read()
         self.proc.wait()
         self.close()
