@@ -45,12 +45,9 @@ class GameProcess:
         args = [binary, "--headless", "--store", store, "--seed", str(seed), "--clock", clock]
         self.proc = subprocess.Popen(args, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=self.log, bufsize=0)
-        self.started = time.perf_counter()
         self.pending = b""
-        self.commands = 0
 
     def send(self, line):
-        self.commands += 1
         try:
             self.proc.stdin.write(line.encode() + b"\n")
             self.proc.stdin.flush()

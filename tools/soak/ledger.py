@@ -51,7 +51,6 @@ class Ledger:
         self.in_flight = None  # (key, value) of a soak write sent and not acknowledged
         self.team_at_coins = None  # the team when the coins were last read
         self.restart_board = None  # the board the game must show once it has loaded after a restart
-        self.writes_acknowledged = 0
 
     # --- while the game runs
 
@@ -66,7 +65,6 @@ class Ledger:
         self.in_flight = None
         self.keys[key] = value
         self.unchecked.add(key)
-        self.writes_acknowledged += 1
 
     def soak_read(self, key, value):
         expected = self.keys.get(key)
