@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr char kSqliteMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
 constexpr size_t kHeaderSize = 100;
+constexpr size_t kApplicationIdAt = 68;  // four bytes, big-endian
 
 std::string refusal(const std::string& path, const std::string& problem) {
     return "cannot use the store file \"" + path + "\": " + problem + "; the file was left as it is";
@@ -51,10 +53,12 @@ bool exec(sqlite3* db, const char* sql, std::string& error) {
 
 // What is at `path` before SQLite sees it: nothing, an empty file, or something whose header
 // we must check ourselves, since SQLite would happily take over some files we must not touch.
-// Returns false with `problem` set when the file is plainly not ours to open.
-bool check_file(const std::string& path, bool& has_content, std::string& problem) {
+// Returns false with `problem` set when the file is plainly not ours to open. `application_id`
+// is the mark in the header as the file holds it, before SQLite has recovered anything.
+bool check_file(const std::string& path, bool& has_content, int64_t& application_id, std::string& problem) {
     struct stat st {};
     has_content = false;
+    application_id = 0;
     if (::stat(path.c_str(), &st) != 0) return true;  // missing: SQLite creates it (or says why not)
     if (S_ISDIR(st.st_mode)) {
         problem = "it is a folder, not a file";
@@ -75,13 +79,35 @@ bool check_file(const std::string& path, bool& has_content, std::string& problem
         problem = std::string("it cannot be read: ") + std::strerror(errno);
         return false;
     }
-    char header[sizeof kSqliteMagic] = {};
+    unsigned char header[kHeaderSize] = {};
     const size_t got = std::fread(header, 1, sizeof header, f);
     std::fclose(f);
-    if (got != sizeof header || std::memcmp(header, kSqliteMagic, sizeof header) != 0) {
+    if (got != sizeof header || std::memcmp(header, kSqliteMagic, sizeof kSqliteMagic) != 0) {
         problem = "it is not a SQLite database (its header is not SQLite's)";
         return false;
     }
+    for (size_t i = 0; i < 4; ++i) application_id = (application_id << 8) | header[kApplicationIdAt + i];
+    return true;
+}
+
+// A rollback journal beside the file: a process died in the middle of a write that had not
+// gone to the write-ahead log (the first start lays the file out so, before switching to it).
+// SQLite will not read the file until a connection that may write has rolled it back.
+bool journal_left_behind(const std::string& path) {
+    struct stat st {};
+    return ::stat((path + "-journal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+// Rolls back a write of ours left unfinished, as SQLite does at the first read of a connection
+// that may write.
+bool finish_interrupted_write(const std::string& path, std::string& problem) {
+    std::string error;
+    Connection db = connect(path, SQLITE_OPEN_READWRITE, error);
+    if (!db || !exec(db.get(), "SELECT count(*) FROM sqlite_master", error)) {
+        problem = "a write left unfinished when the game last stopped cannot be rolled back: " + error;
+        return false;
+    }
+    log_warning("store: \"" + path + "\": a write left unfinished when the game last stopped was rolled back");
     return true;
 }
 
@@ -188,9 +214,23 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const std::string& path, st
     error.clear();
     std::string problem;
     bool has_content = false;
-    if (!check_file(path, has_content, problem) || (has_content && !inspect_read_only(path, problem))) {
+    int64_t application_id = 0;
+    if (!check_file(path, has_content, application_id, problem)) {
         error = refusal(path, problem);
         return nullptr;
+    }
+    if (has_content && !inspect_read_only(path, problem)) {
+        // A write cut short is ours to finish only when the file bears our mark.
+        const bool recovered = journal_left_behind(path) && application_id == store_schema::kApplicationId &&
+                               finish_interrupted_write(path, problem) && inspect_read_only(path, problem);
+        if (!recovered) {
+            if (journal_left_behind(path) && application_id != store_schema::kApplicationId)
+                problem =
+                    "it is another program's database, with a write of that program left unfinished "
+                    "(the journal beside it)";
+            error = refusal(path, problem);
+            return nullptr;
+        }
     }
 
     std::string why;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/store/sqlite_database.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/store_schema.h"
 #include "store_fixture.h"
@@ -35,6 +36,28 @@ void ours_then(const std::string& path, const std::string& edit) {
         ASSERT_TRUE(SqliteStore::open(path, error)) << error;
     }
     run_sql(path, edit);
+}
+
+// Leaves a write cut short on a database in the rollback journal: the child starts a write too
+// big for its page cache, so SQLite spills pages into the file (their old contents saved in the
+// journal), and dies before committing. The journal beside the file is then "hot".
+void leave_write_unfinished(const std::string& path, const std::string& table) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        const std::string sql =
+            "PRAGMA journal_mode=DELETE; PRAGMA cache_size=10; BEGIN; "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO " +
+            table + " SELECT 'unfinished' || i, hex(zeroblob(300)) FROM n;";
+        const bool begun = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        _exit(begun ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(std::filesystem::file_size(path + "-journal"), 0u);
 }
 
 struct BadFile {
@@ -81,6 +104,12 @@ const BadFile kBadFiles[] = {
          int status = 0;
          waitpid(pid, &status, 0);
          ASSERT_TRUE(std::filesystem::exists(p + "-wal"));
+     },
+     "another program"},
+    {"ForeignDatabaseWithAWriteLeftUnfinished",
+     [](const std::string& p) {
+         run_sql(p, "CREATE TABLE scores(player TEXT, points); INSERT INTO scores VALUES('a', 1);");
+         leave_write_unfinished(p, "scores");
      },
      "another program"},
     {"ForeignDatabaseWithOurTableName",
@@ -157,6 +186,29 @@ TEST(StoreFile, AMissingFolderIsReportedWithThePath) {
     std::string error;
     EXPECT_EQ(SqliteStore::open(path, error), nullptr);
     EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+TEST(StoreFile, AWriteOfOursLeftUnfinishedIsRolledBackAndTheFileOpens) {
+    // As a game killed while its first start lays the file out leaves it (that write goes to
+    // the rollback journal, before the file switches to its write-ahead log).
+    TempFolder dir;
+    const std::string path = dir.file("progress.db");
+    {
+        std::string error;
+        auto store = SqliteStore::open(path, error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(store->set_int("kept", 7));
+    }
+    leave_write_unfinished(path, store_schema::kValuesTable);
+
+    std::string error;
+    auto store = SqliteStore::open(path, error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->find_int("kept"), 7);
+    EXPECT_EQ(store->find_string("unfinished1"), std::nullopt);
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"kept"});
+    EXPECT_TRUE(store->database()->wal());
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 }
 
 TEST(StoreFile, AnEmptyFileOrEmptyDatabaseBecomesOurs) {
