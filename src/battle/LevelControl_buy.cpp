@@ -71,11 +71,8 @@ void request_video(zg::Engine& engine, where placement, std::function<void()> re
 
 void LevelControl::UpdatePrice() {
     PrefData prefs(engine());
-    const int32_t bonus = LevelPriceBonus(prefs.level_unlock());
-    const int32_t a = prefs.animal_level() + bonus;
-    const int32_t h = prefs.human_level() + bonus;
-    price_animal = UnitCoinPrice(a, prefs.animal_spawn_count());
-    price_human = UnitCoinPrice(h, prefs.human_spawn_count());
+    price_animal = StoredUnitCoinPrice(prefs.animal_level(), prefs.level_unlock(), prefs.animal_spawn_count());
+    price_human = StoredUnitCoinPrice(prefs.human_level(), prefs.level_unlock(), prefs.human_spawn_count());
     if (prefs.animal_spawn_count() == 1) price_animal = 2;  // the first melee purchase after the free unit
     price_animal = Utils::GetNumberAround(price_animal);
     price_human = Utils::GetNumberAround(price_human);
