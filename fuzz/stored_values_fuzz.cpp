@@ -1,11 +1,14 @@
 // The readers of stored values: coins and the login time kept as decimal text, the counters and
 // switches kept as integers, any of them absent, of the wrong kind or holding any text. Each
-// reads what its header promises (the value, or its default) and a write reads back as written.
+// reads what its header promises (the value, or its default), the unit prices the counters give
+// stay within their cap, and a write reads back as written.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "battle/unit_price.h"
 #include "core/pref_data.h"
 #include "core/pref_keys.h"
 #include "fuzz_support.h"
@@ -13,6 +16,7 @@
 #include "platform/services/local_date_time.h"
 #include "platform/store/memory_store.h"
 #include "platform/time.h"
+#include "ui/Utils.h"
 
 using zg::fuzz::require;
 
@@ -113,6 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require((prefs.*v.read)() == stored.value_or(v.fallback), "a counter reads as stored, or its default");
     }
     require(prefs.rated() == (store.get_int(pref_key::rate_use, 0) != 0), "any non-zero integer counts as rated");
+
+    // The prices of the next units, as the buy buttons show them.
+    const std::pair<int32_t, int32_t> kinds[] = {{prefs.animal_level(), prefs.animal_spawn_count()},
+                                                 {prefs.human_level(), prefs.human_spawn_count()}};
+    for (const auto& [level, count] : kinds) {
+        const int64_t price = StoredUnitCoinPrice(level, prefs.level_unlock(), count);
+        require(price >= 0 && price <= kMaxUnitPrice, "a unit's price is within 0 and its cap");
+        const int64_t shown = Utils::GetNumberAround(price);
+        require(shown >= 0 && shown <= price, "a rounded price is not above the price");
+        require(!Utils::GetNumberAroundString(shown).empty(), "a price has a text");
+    }
 
     // Minutes count from year one, one a minute; the clock's own text reads back as its time.
     const int64_t seconds = in.ConsumeIntegral<int64_t>();

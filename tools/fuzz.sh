@@ -49,6 +49,7 @@ max_len_of() {
     saved_team_fuzz) echo 2048 ;;     # a team of 15 units is about 750 bytes
     stored_values_fuzz) echo 512 ;;   # a few short stored texts and integers
     command_line_fuzz) echo 256 ;;    # a few command lines
+    launch_options_fuzz) echo 256 ;;  # a few program arguments
     *)
       local largest
       largest=$(find "fuzz/corpus/$1" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)
@@ -94,22 +95,22 @@ for t in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log" | tail -1)
   found=$(find "$work/artifacts" -type f | wc -l)
-  if [ "$rc" -eq 0 ] && [ "$found" -eq 0 ]; then
-    line="$t: ${runs:-?} executions, ${rate:-?} a second, no crash"
-  else
+  if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ]; then
     status=1
     rm -rf "${crashes:?}/$t"
     mkdir -p "$crashes/$t"
     cp "$work/log" "$crashes/$t/fuzzer.log"
     [ "$found" -eq 0 ] || cp "$work/artifacts/"* "$crashes/$t/"
     line="$t: CRASHED after ${runs:-?} executions (exit $rc); input and log in $crashes/$t/"
+    echo "fuzz: $line"
     grep -E '^(==[0-9]+==ERROR|SUMMARY|fuzz: broken rule|.*runtime error)' "$work/log" | head -5 | sed 's/^/  /' || true
     for input in "$crashes/$t"/*; do
-      [ "$(basename "$input")" = fuzzer.log ] && continue
-      echo "  replay: $binary $input"
+      [ "$(basename "$input")" = fuzzer.log ] || echo "  replay: $binary $input"
     done
+  else
+    line="$t: ${runs:-?} executions, ${rate:-?} a second, no crash"
+    echo "fuzz: $line"
   fi
-  echo "fuzz: $line"
   summary+=("$line")
 done
 
