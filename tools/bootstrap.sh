@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running the game need.
-# Does nothing when every package is already present.
+# Installs the Debian packages that building, testing and running the game need; with --fuzz
+# also clang and its libFuzzer runtime (tools/fuzz.sh). Does nothing when every package is
+# already present.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,20 @@ PACKAGES=(
   libsqlite3-dev libegl-dev libgles-dev libgl1-mesa-dri fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+
+case "${1:-}" in
+  "") ;;
+  --fuzz)
+    PACKAGES+=(clang)
+    # libclang_rt.fuzzer comes with libclang-rt-14-dev (clang only recommends it); a clang that
+    # already finds it needs nothing more.
+    runtime=libclang_rt.fuzzer-$(uname -m).a
+    if ! command -v clang++ >/dev/null 2>&1 || [ ! -f "$(clang++ -print-file-name="$runtime")" ]; then
+      PACKAGES+=(libclang-rt-14-dev)
+    fi
+    ;;
+  *) echo "usage: tools/bootstrap.sh [--fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

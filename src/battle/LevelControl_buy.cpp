@@ -80,12 +80,10 @@ void LevelControl::UpdatePriceBefore(const Ally& bought) {
 
 void LevelControl::UpdatePrice(int32_t melee_uncounted, int32_t ranged_uncounted) {
     PrefData prefs(engine());
-    const int32_t bonus = LevelPriceBonus(prefs.level_unlock());
-    const int32_t a = prefs.animal_level() + bonus;
-    const int32_t h = prefs.human_level() + bonus;
     const int32_t animal_count = prefs.animal_spawn_count() - melee_uncounted;
-    price_animal = UnitCoinPrice(a, animal_count);
-    price_human = UnitCoinPrice(h, prefs.human_spawn_count() - ranged_uncounted);
+    price_animal = StoredUnitCoinPrice(prefs.animal_level(), prefs.level_unlock(), animal_count);
+    price_human = StoredUnitCoinPrice(prefs.human_level(), prefs.level_unlock(),
+                                      prefs.human_spawn_count() - ranged_uncounted);
     if (animal_count == 1) price_animal = 2;  // the first melee purchase after the free unit
     price_animal = Utils::GetNumberAround(price_animal);
     price_human = Utils::GetNumberAround(price_human);

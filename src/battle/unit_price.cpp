@@ -9,7 +9,7 @@ int32_t LevelPriceBonus(int32_t level_unlock) {
     return 0;
 }
 
-int64_t UnitCoinPrice(int32_t level, int32_t spawn_count) {
+int64_t UnitCoinPrice(int64_t level, int32_t spawn_count) {
     const float power = std::pow(2.0f, static_cast<float>(level));
     // A corrupt stored level must not turn into an undefined float-to-integer conversion.
     const int64_t base = power >= static_cast<float>(kMaxUnitPrice) ? kMaxUnitPrice : static_cast<int64_t>(power);
@@ -18,4 +18,8 @@ int64_t UnitCoinPrice(int32_t level, int32_t spawn_count) {
     const int64_t square = n * n;
     if (square > (kMaxUnitPrice - base) / 20) return kMaxUnitPrice;
     return base + square * 20;
+}
+
+int64_t StoredUnitCoinPrice(int32_t stored_level, int32_t level_unlock, int32_t spawn_count) {
+    return UnitCoinPrice(int64_t{stored_level} + LevelPriceBonus(level_unlock), spawn_count);
 }

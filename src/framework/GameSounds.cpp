@@ -1,5 +1,7 @@
 #include "framework/GameSounds.h"
 
+#include <vector>
+
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/audio/sound_recipes.h"
@@ -74,9 +76,8 @@ zg::AudioClip wheel(std::string name) {
     return make_clip(std::move(name), std::move(s));
 }
 
-}  // namespace
-
-void RegisterGameSounds(zg::AudioSystem& audio) {
+// Synthesising them takes a while (milliseconds each), and every session adds the same ones.
+std::vector<zg::AudioClip> MakeGameSounds() {
     namespace sounds = zg::sounds;
     const int c5 = 3, e5 = 7, g5 = 10, c6 = 15;  // semitones from A4
     const Note win[] = {{note_hz(c5), 0.12f}, {note_hz(e5), 0.12f}, {note_hz(g5), 0.12f}, {note_hz(c6), 0.4f}};
@@ -85,18 +86,28 @@ void RegisterGameSounds(zg::AudioSystem& audio) {
     const Note new_ally[] = {{note_hz(c5), 0.1f}, {note_hz(g5), 0.1f}, {note_hz(e5 + 12), 0.25f}};
     const Note start_level[] = {{note_hz(g5 - 12), 0.08f}, {note_hz(c5), 0.08f}, {note_hz(g5), 0.16f}};
 
-    audio.add_clip(sounds::click("click"));
-    audio.add_clip(bowing("bowing"));
-    audio.add_clip(sounds::coin("collect_coin"));
-    audio.add_clip(sounds::jingle("lose", lose));
-    audio.add_clip(sounds::jingle("win", win));
-    audio.add_clip(sounds::jingle("newlevel", newlevel));
-    audio.add_clip(wheel("wheel"));
-    audio.add_clip(sounds::jingle("start_level", start_level));
-    audio.add_clip(sounds::jingle("new_ally", new_ally));
-    audio.add_clip(sounds::explosion("explosive"));
-    audio.add_clip(blip_down("runAllyDie"));
-    audio.add_clip(crack("obsBreak", 13));
-    audio.add_clip(clunk("objSwitch"));
-    audio.add_clip(die("die"));
+    std::vector<zg::AudioClip> clips;
+    clips.push_back(sounds::click("click"));
+    clips.push_back(bowing("bowing"));
+    clips.push_back(sounds::coin("collect_coin"));
+    clips.push_back(sounds::jingle("lose", lose));
+    clips.push_back(sounds::jingle("win", win));
+    clips.push_back(sounds::jingle("newlevel", newlevel));
+    clips.push_back(wheel("wheel"));
+    clips.push_back(sounds::jingle("start_level", start_level));
+    clips.push_back(sounds::jingle("new_ally", new_ally));
+    clips.push_back(sounds::explosion("explosive"));
+    clips.push_back(blip_down("runAllyDie"));
+    clips.push_back(crack("obsBreak", 13));
+    clips.push_back(clunk("objSwitch"));
+    clips.push_back(die("die"));
+    return clips;
+}
+
+}  // namespace
+
+void RegisterGameSounds(zg::AudioSystem& audio) {
+    // Made once per process; each session gets its own copies.
+    static const std::vector<zg::AudioClip> clips = MakeGameSounds();
+    for (const zg::AudioClip& clip : clips) audio.add_clip(clip);
 }

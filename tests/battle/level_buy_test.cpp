@@ -46,6 +46,7 @@ TEST_F(LevelBuy, PricesFollowLevelsCountersAndTheLevelBonusInSixtyFourBits) {
         {11, 1, 2, 88, "88"},                                               // 2^(1+2) + 80
         {0, 1, 50'000, 50'000'000'000, "50B"},                              // 50,000^2 * 20 wraps in 32 bits
         {40, 30, INT_MAX, Utils::GetNumberAround(kMaxUnitPrice), nullptr},  // capped, never negative
+        {25, INT_MAX, 0, Utils::GetNumberAround(kMaxUnitPrice), nullptr},   // a corrupt level plus the bonus: capped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);

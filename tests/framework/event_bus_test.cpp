@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 std::vector<std::string> g_calls;
 
 // A scene subscriber with two handlers under one key and one under another.

@@ -22,11 +22,11 @@ void AudioPlayer::play() {
         log_warning("audio: player on \"" + game_object().name() + "\" has no clip to play");
         return;
     }
-    start(*clip_, volume_, true);
+    start_voice(*clip_, volume_, true);
 }
 
 void AudioPlayer::play_one_shot(const AudioClip& clip, float volume_scale) {
-    start(clip, volume_ * std::clamp(volume_scale, 0.0f, 1.0f), false);
+    start_voice(clip, volume_ * std::clamp(volume_scale, 0.0f, 1.0f), false);
 }
 
 void AudioPlayer::play_one_shot(std::string_view clip_name, float volume_scale) {
@@ -38,7 +38,7 @@ void AudioPlayer::play_one_shot(std::string_view clip_name, float volume_scale) 
     play_one_shot(*clip, volume_scale);
 }
 
-void AudioPlayer::start(const AudioClip& clip, float volume, bool own_clip) {
+void AudioPlayer::start_voice(const AudioClip& clip, float volume, bool own_clip) {
     if (mute_ || !is_active_and_enabled()) return;
     AudioSystem& audio = engine().audio();
     const double t = now();

@@ -38,7 +38,7 @@ private:
     };
     static constexpr size_t kVoices = 4;
 
-    void start(const AudioClip& clip, float volume, bool own_clip);
+    void start_voice(const AudioClip& clip, float volume, bool own_clip);
     double now() const;
 
     const AudioClip* clip_ = nullptr;

@@ -1,0 +1,4 @@
+pause on
+network off
+ads nofill
+quit-event

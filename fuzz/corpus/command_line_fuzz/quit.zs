@@ -1,0 +1,3 @@
+quit
+#> {"ok":true,"quit":true}
+help

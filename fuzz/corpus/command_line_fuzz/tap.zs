@@ -1,0 +1,3 @@
+tap btn_start
+#> {"ok":true,"name":"btn_start"}
+state demo
