@@ -46,7 +46,7 @@ TEST_F(LevelBuy, PricesFollowLevelsCountersAndTheLevelBonusInSixtyFourBits) {
         {11, 1, 2, 88, "88"},                                               // 2^(1+2) + 80
         {0, 1, 50'000, 50'000'000'000, "50B"},                              // 50,000^2 * 20 wraps in 32 bits
         {40, 30, INT_MAX, Utils::GetNumberAround(kMaxUnitPrice), nullptr},  // capped, never negative
-        {25, INT_MAX, 0, Utils::GetNumberAround(kMaxUnitPrice), nullptr},   // a corrupt level plus the bonus: capped
+        {25, INT_MAX, 0, 262'000, nullptr},  // a corrupt level reads as the top one, 15: 2^(15+3), cut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
