@@ -29,24 +29,26 @@ constexpr int64_t kLatestClock = 253402300799LL + 100LL * 366 * 86400;
 struct IntValue {
     std::string_view key;
     int32_t (PrefData::*read)() const;
-    int32_t fallback;
+    const pref_number* row;  // its default and its range
 };
 
 constexpr IntValue kIntValues[] = {
-    {pref_key::level_unlock, &PrefData::level_unlock, 0},
-    {pref_key::gem, &PrefData::gem, 0},
-    {pref_key::animal_level, &PrefData::animal_level, 1},
-    {pref_key::human_level, &PrefData::human_level, 1},
-    {pref_key::animal_spawn_count, &PrefData::animal_spawn_count, 0},
-    {pref_key::human_spawn_count, &PrefData::human_spawn_count, 0},
-    {pref_key::login_day, &PrefData::login_day, -1},
-    {pref_key::day_count_from_install, &PrefData::day_count_from_install, -1},
-    {pref_key::day_claimed, &PrefData::day_claimed, -1},
-    {pref_key::sound, &PrefData::sound, 1},
-    {pref_key::music, &PrefData::music, 1},
-    {pref_key::key_count, &PrefData::key_count, 0},
-    {pref_key::play_bonus_level_count, &PrefData::play_bonus_level_count, 0},
-    {pref_key::ads_count, &PrefData::adscount, 0},
+    {pref_key::level_unlock, &PrefData::level_unlock, &pref_number_of(pref_key::level_unlock)},
+    {pref_key::gem, &PrefData::gem, &pref_number_of(pref_key::gem)},
+    {pref_key::animal_level, &PrefData::animal_level, &pref_number_of(pref_key::animal_level)},
+    {pref_key::human_level, &PrefData::human_level, &pref_number_of(pref_key::human_level)},
+    {pref_key::animal_spawn_count, &PrefData::animal_spawn_count, &pref_number_of(pref_key::animal_spawn_count)},
+    {pref_key::human_spawn_count, &PrefData::human_spawn_count, &pref_number_of(pref_key::human_spawn_count)},
+    {pref_key::login_day, &PrefData::login_day, &pref_number_of(pref_key::login_day)},
+    {pref_key::day_count_from_install, &PrefData::day_count_from_install,
+     &pref_number_of(pref_key::day_count_from_install)},
+    {pref_key::day_claimed, &PrefData::day_claimed, &pref_number_of(pref_key::day_claimed)},
+    {pref_key::sound, &PrefData::sound, &pref_number_of(pref_key::sound)},
+    {pref_key::music, &PrefData::music, &pref_number_of(pref_key::music)},
+    {pref_key::key_count, &PrefData::key_count, &pref_number_of(pref_key::key_count)},
+    {pref_key::play_bonus_level_count, &PrefData::play_bonus_level_count,
+     &pref_number_of(pref_key::play_bonus_level_count)},
+    {pref_key::ads_count, &PrefData::adscount, &pref_number_of(pref_key::ads_count)},
 };
 
 // A stored value as a damaged or hand-edited store may hold it: absent, an integer, or a text.
@@ -110,11 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t now = minutes_since_year_one(clock.now());
     require(prefs.now_minutes() == now, "the current time is the clock's");
     const std::optional<int64_t> login = check_stored_int64(login_text);
-    require(prefs.login_time() == (!login_as_int && login ? *login : now), "the login time reads as stored, or now");
+    constexpr const pref_number& login_row = pref_number_of(pref_key::login_time);
+    const int64_t expected_login = !login_as_int && login ? std::clamp(*login, login_row.min, login_row.max) : now;
+    require(prefs.login_time() == expected_login, "the login time reads as stored held to its range, or now");
 
     for (const IntValue& v : kIntValues) {
         const std::optional<int32_t> stored = store.find_int(v.key);
-        require((prefs.*v.read)() == stored.value_or(v.fallback), "a counter reads as stored, or its default");
+        const int64_t expected = std::clamp<int64_t>(stored.value_or(v.row->fallback), v.row->min, v.row->max);
+        require((prefs.*v.read)() == expected, "a counter reads as stored held to its range, or its default");
     }
     require(prefs.rated() == (store.get_int(pref_key::rate_use, 0) != 0), "any non-zero integer counts as rated");
 
@@ -141,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     prefs.set_long_coin(balance);
     require(prefs.long_coin() == std::max<int64_t>(balance, 0), "a written balance reads back");
     prefs.set_login_time();
-    require(prefs.login_time() == now, "a written login time reads back");
+    // Past the calendar's last minute (the clock can be taken a century beyond), it reads as that.
+    require(prefs.login_time() == std::clamp(now, login_row.min, login_row.max), "a written login time reads back");
     return 0;
 }
