@@ -43,7 +43,6 @@ void Tutorial::SetBtns(zg::GameObject* buy_human, zg::GameObject* not_buy_human,
 void Tutorial::LoadLevel(int32_t level_index) {
     set_active(arrow_merge, false);
     PrefData prefs(engine());
-    const zg::Ref<Tutorial> self(this);
     if (level_index == 0) {
         zg::log_info("Tutorial: the first level starts at the ranged purchase (the old opening step is gone)");
         if (prefs.level_unlock() != 0) return;
@@ -54,30 +53,26 @@ void Tutorial::LoadLevel(int32_t level_index) {
                 money->CountCoin(prefs.long_coin());  // what is stored, should the store have refused it
                 money->Animated(game_object());
             }
-        engine()
-            .tweens()
-            .delayed_call(0.3f,
-                          [self] {
-                              if (!self) return;
-                              set_active(self->fade_button, true);
-                              set_active(self->btn_buy_human, true);
-                              show_hand(self->btn_buy_human, true);
-                          })
-            .set_target(this);
+        offer_lesson_button(&Tutorial::btn_buy_human);
     } else if (level_index == 1) {
         if (prefs.animal_level() != 1 || prefs.animal_spawn_count() != 1) return;
         hide_buy_buttons();
-        engine()
-            .tweens()
-            .delayed_call(0.3f,
-                          [self] {
-                              if (!self) return;
-                              set_active(self->fade_button, true);
-                              set_active(self->btn_buy_animal, true);
-                              show_hand(self->btn_buy_animal, true);
-                          })
-            .set_target(this);
+        offer_lesson_button(&Tutorial::btn_buy_animal);
     }
+}
+
+void Tutorial::offer_lesson_button(zg::Ref<zg::GameObject> Tutorial::*button) {
+    const zg::Ref<Tutorial> self(this);
+    engine()
+        .tweens()
+        .delayed_call(0.3f,
+                      [self, button] {
+                          if (!self) return;
+                          set_active(self->fade_button, true);
+                          set_active(self.get()->*button, true);
+                          show_hand(self.get()->*button, true);
+                      })
+        .set_target(this);
 }
 
 void Tutorial::hide_buy_buttons() {

@@ -31,6 +31,8 @@ public:
 
 private:
     void hide_buy_buttons();
+    // A moment after the level loads, the lesson's fade and its one buy button, with the hand.
+    void offer_lesson_button(zg::Ref<zg::GameObject> Tutorial::*button);
     // Points the two hints at the units they are about before they show.
     void aim_move_hint();
     void aim_merge_hint();
