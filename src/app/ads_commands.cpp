@@ -8,8 +8,9 @@ namespace zg {
 namespace {
 
 CommandAction parse_ads(AutomationDriver& d, CommandArgs& a) {
-    auto word = a.count(1) ? a.choice(0, "OUTCOME", {"reward", "close-reward", "close", "nofill", "fail"})
-                           : std::nullopt;
+    auto word = a.count(1)
+                    ? a.choice(0, "OUTCOME", {"reward", "close-reward", "reward-late-close", "close", "nofill", "fail"})
+                    : std::nullopt;
     if (!word) return {};
     auto* ads = dynamic_cast<StandInAdsNetwork*>(&d.engine().ads());
     if (!ads) {
@@ -32,7 +33,8 @@ CommandAction parse_ads(AutomationDriver& d, CommandArgs& a) {
 }  // namespace
 
 void add_ads_commands(CommandTable& t) {
-    t.add({"ads", "ads reward|close-reward|close|nofill|fail", "what the next rewarded video does", parse_ads});
+    t.add({"ads", "ads reward|close-reward|reward-late-close|close|nofill|fail", "what the next rewarded video does",
+           parse_ads});
 }
 
 }  // namespace zg

@@ -198,6 +198,7 @@ TEST_F(HomeController, EachVideoPaysOnceOrNotAtAllInEveryOrderTheNetworkReports)
     const Case cases[] = {
         {"reward, then close", zg::AdOutcome::Reward, true},
         {"close, then reward", zg::AdOutcome::RewardAfterClose, true},
+        {"reward, then a late close", zg::AdOutcome::CloseAfterReward, true},
         {"close only", zg::AdOutcome::Close, false},
         {"fails to open", zg::AdOutcome::Fail, false},
         {"no video", std::nullopt, false},

@@ -2,7 +2,7 @@
 
 from .game import SoakFailure
 
-AD_OUTCOMES = ("reward", "close-reward", "close", "nofill", "fail")
+AD_OUTCOMES = ("reward", "close-reward", "reward-late-close", "close", "nofill", "fail")
 MAX_EVOLUTION_INDEX = 14          # data/units.json has fifteen evolutions per kind
 FIGHT_LIMIT_SECONDS = 900.0       # no fight of the level list lasts this long
 POPUP_ORDER = ("RatingPopup", "DeletePopup", "LuckyBoxPopup", "NewLevelPopup", "WinPopup")

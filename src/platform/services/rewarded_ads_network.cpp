@@ -5,6 +5,7 @@ namespace zg {
 std::optional<AdOutcome> parse_ad_outcome(std::string_view word) {
     if (word == "reward") return AdOutcome::Reward;
     if (word == "close-reward") return AdOutcome::RewardAfterClose;
+    if (word == "reward-late-close") return AdOutcome::CloseAfterReward;
     if (word == "close") return AdOutcome::Close;
     if (word == "nofill") return AdOutcome::NoFill;
     if (word == "fail") return AdOutcome::Fail;
@@ -15,6 +16,7 @@ const char* ad_outcome_name(AdOutcome outcome) {
     switch (outcome) {
         case AdOutcome::Reward: return "reward";
         case AdOutcome::RewardAfterClose: return "close-reward";
+        case AdOutcome::CloseAfterReward: return "reward-late-close";
         case AdOutcome::Close: return "close";
         case AdOutcome::NoFill: return "nofill";
         case AdOutcome::Fail: return "fail";

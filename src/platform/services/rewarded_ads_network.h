@@ -40,10 +40,12 @@ public:
     virtual void pump() = 0;
 };
 
-// What the next video does, as the automation chooses it (`ads reward|close-reward|close|nofill|fail`).
+// What the next video does, as the automation chooses it (`ads
+// reward|close-reward|reward-late-close|close|nofill|fail`).
 enum class AdOutcome {
     Reward,            // watched to the end: opened, reward, closed
     RewardAfterClose,  // watched to the end, as some networks report it: opened, closed, then reward
+    CloseAfterReward,  // watched to the end: opened, reward, and the close only a frame later
     Close,             // closed early: opened, closed, no reward
     NoFill,            // the next load fails
     Fail,              // the next show fails to open

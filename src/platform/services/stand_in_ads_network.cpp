@@ -60,8 +60,9 @@ void StandInAdsNetwork::show(std::string_view placement, AdShowCallbacks callbac
     video_ = Video::Opening;
     open_due_frame_ = engine_.time().frame_count + 1;
     placement_ = placement;
-    watch_to_end_ = outcome == AdOutcome::Reward || outcome == AdOutcome::RewardAfterClose;
-    reward_after_close_ = outcome == AdOutcome::RewardAfterClose;
+    watch_to_end_ = outcome == AdOutcome::Reward || outcome == AdOutcome::RewardAfterClose ||
+                    outcome == AdOutcome::CloseAfterReward;
+    order_ = outcome;
     show_callbacks_ = std::move(callbacks);
 }
 
@@ -79,6 +80,8 @@ void StandInAdsNetwork::pump() {
         open_video();
     } else if (video_ == Video::Showing) {
         if (std::optional<bool> watched = view_->poll()) finish_video(*watched);
+    } else if (video_ == Video::Rewarded && frame >= close_due_frame_) {
+        close_video();
     }
 }
 
@@ -114,6 +117,17 @@ void StandInAdsNetwork::open_video() {
 }
 
 void StandInAdsNetwork::finish_video(bool watched) {
+    if (watched) ++rewards_given_;
+    if (watched && order_ == AdOutcome::CloseAfterReward) {
+        // The reward now, the close a frame later: the video is still on screen in between.
+        video_ = Video::Rewarded;
+        close_due_frame_ = engine_.time().frame_count + 1;
+        if (show_callbacks_.on_reward) {
+            std::function<void()> reward = show_callbacks_.on_reward;
+            reward();
+        }
+        return;
+    }
     // Moved out first: on_closed often shows the next video or loads one.
     AdShowCallbacks callbacks = std::move(show_callbacks_);
     show_callbacks_ = {};
@@ -122,8 +136,7 @@ void StandInAdsNetwork::finish_video(bool watched) {
         if (callbacks.on_closed) callbacks.on_closed();
         return;
     }
-    ++rewards_given_;
-    if (!reward_after_close_) {
+    if (order_ != AdOutcome::RewardAfterClose) {
         if (callbacks.on_reward) callbacks.on_reward();
         if (callbacks.on_closed) callbacks.on_closed();
         return;
@@ -133,6 +146,13 @@ void StandInAdsNetwork::finish_video(bool watched) {
     later_.post([reward = std::move(callbacks.on_reward)] {
         if (reward) reward();
     });
+}
+
+void StandInAdsNetwork::close_video() {
+    AdShowCallbacks callbacks = std::move(show_callbacks_);
+    show_callbacks_ = {};
+    video_ = Video::None;
+    if (callbacks.on_closed) callbacks.on_closed();
 }
 
 }  // namespace zg

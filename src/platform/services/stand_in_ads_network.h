@@ -42,11 +42,13 @@ public:
     int rewards_given() const { return rewards_given_; }
 
 private:
-    enum class Video { None, Opening, Showing };
+    // Rewarded: the reward was reported and the close is still to come.
+    enum class Video { None, Opening, Showing, Rewarded };
 
     void finish_load();
     void open_video();
     void finish_video(bool watched);
+    void close_video();
     void fail_to_open(AdShowCallbacks& callbacks, const char* error);
 
     Engine& engine_;
@@ -65,7 +67,8 @@ private:
     uint64_t open_due_frame_ = 0;
     std::string placement_;
     bool watch_to_end_ = false;
-    bool reward_after_close_ = false;
+    AdOutcome order_ = AdOutcome::Reward;  // in which order a watched video reports
+    uint64_t close_due_frame_ = 0;
     AdShowCallbacks show_callbacks_;
     int videos_opened_ = 0;
     int rewards_given_ = 0;
