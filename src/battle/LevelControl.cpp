@@ -184,7 +184,11 @@ void LevelControl::LoadLevel(int32_t level) {
         if (!saved.team) {
             currentTeam = current_team();
             if (GameObject* first = Cell(2)) SpawnAlly(*first, ::evolution::e1, animal_type::animal);
-            show_children(start_ui.get(), false);
+            // A new player sees only the buy bar. A player with coins whose army could not be
+            // read starts again from the free unit, with the buttons and prices of the level.
+            const bool new_player = prefs.long_coin() == 0;
+            show_children(start_ui.get(), !new_player);
+            if (!new_player) UpdatePrice();
         } else {
             currentTeam = std::move(*saved.team);
             // A copy: SpawnAlly never changes the team here, but the list is read while placing.

@@ -53,14 +53,6 @@ TEST(VideoProcess, AKillBetweenRewardAndCloseKeepsThePaymentOnceAndACloseWithout
         ask(game, "quit");
         game.wait();
     }
-    {
-        // The level's first launch keeps its team, so the next one opens on a saved board with
-        // its prices, as a returning player's does.
-        zg::test::Child game(launch);
-        ask(game, "advance 5");
-        ask(game, "quit");
-        game.wait();
-    }
     int64_t paid = 0;
     {
         zg::test::Child game(launch);

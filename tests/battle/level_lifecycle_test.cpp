@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.h"
 #include "ui/DeletePopup.h"
 #include "ui/LuckyBoxPopup.h"
+#include "ui/Utils.h"
 #include "ui/WinPopup.h"
 
 using namespace battle_test;
@@ -38,6 +39,19 @@ TEST_F(LevelLifecycle, FirstLaunchPlacesTheFreeMeleeUnitOnCellTwoAndShowsOnlyThe
     EXPECT_EQ(lc->enemies[0]->transform().position(), lc->levelobj->slots[0]->transform().position());
     EXPECT_EQ(lc->txt_level->text(), "LEVEL 1");
     EXPECT_FALSE(lc->grid->reward->active_self());
+}
+
+TEST_F(LevelLifecycle, AnUnreadableArmyLeavesTheFreeUnitAndTheLevelsPricesToAPlayerWithCoins) {
+    prefs().set_level_unlock(4);
+    prefs().set_long_coin(5'000);
+    prefs().set_current_team("garbage");
+    boot();
+    ASSERT_EQ(lc->allies.size(), 1u);
+    EXPECT_NE(ally_on(2), nullptr);
+    EXPECT_GT(lc->price_animal, 0);
+    EXPECT_GT(lc->price_human, 0);
+    EXPECT_EQ(lc->txt_animal->text(), Utils::GetNumberAroundString(lc->price_animal));
+    for (size_t i = 0; i < lc->start_ui->child_count(); ++i) EXPECT_TRUE(lc->start_ui->child(i)->active_self());
 }
 
 TEST_F(LevelLifecycle, MarksMapProgressAndMapFollowTheLevelIndex) {
