@@ -16,15 +16,8 @@ SANITIZER_MARKS = (
     "MemorySanitizer",
 )
 
-# Warnings that ordinary play produces, each with why it is fine.
-LEGITIMATE_WARNINGS = (
-    # The level events name their parameter after the level number ("level_start_12", "12"), as
-    # the analytics reports expect; the local client flags the name and keeps the event.
-    (re.compile(r'^analytics: "\d+" is not a valid parameter name$'), "level events keyed by the level number"),
-    # The video events are named in words ("level 7 rw at rw_buy_animal", "ads_count 3 at ...").
-    (re.compile(r'^analytics: "(level \d+ rw|ads_count \d+) at [a-z0-9_]+" is not a valid event name$'),
-     "video events named in words"),
-)
+# Warnings that ordinary play produces, each with why it is fine (none today).
+LEGITIMATE_WARNINGS = ()
 
 # The ad network's failures are logged as errors by the game's policy (held by
 # tests/services/ads_adapter_test.cpp). The bot asks the stand-in for them itself, so it accepts

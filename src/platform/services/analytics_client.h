@@ -21,7 +21,7 @@ struct AnalyticsEvent {
 
 class AnalyticsClient {
 public:
-    static constexpr size_t kMaxNameLength = 40;
+    static constexpr size_t kMaxNameLength = 100;
     static constexpr size_t kMaxValueLength = 100;
 
     virtual ~AnalyticsClient() = default;
@@ -38,7 +38,8 @@ public:
     virtual void pump() = 0;
 };
 
-// Whether `name` is a valid event or parameter name.
+// Whether `name` is a valid event or parameter name: 1 to 100 printable ASCII characters, no
+// space at either end. The game names its events in words and after level numbers.
 bool is_analytics_name(std::string_view name);
 
 }  // namespace zg

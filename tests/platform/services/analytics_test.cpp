@@ -69,19 +69,22 @@ TEST_F(AnalyticsTest, TheMemoryLogKeepsTheLatestEvents) {
     EXPECT_EQ(analytics().event_count(), n);
 }
 
-TEST_F(AnalyticsTest, NamesARealServiceWouldDropAreWarnedAboutButKept) {
+TEST_F(AnalyticsTest, TheGamesNamesPassAndNamesTheServiceWouldRefuseAreWarnedAboutButKept) {
     std::vector<std::string> warnings;
     set_log_sink([](LogLevel, std::string_view text,
                     void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(text); },
                  &warnings);
     analytics().log_event("good_name", "param_1", "ok");
+    analytics().log_event("level 4 rw at rw_add_coin_in_home", "4", "4");
+    analytics().log_event("ads_count 2147483647 at btn_claim_daily_next_day", "run-7", "7");
     EXPECT_TRUE(warnings.empty());
-    const char* bad[] = {"1st", "has space", "dash-ed", "", "x23456789012345678901234567890123456789012"};
+    const std::string too_long(101, 'n');
+    const char* bad[] = {"", " lead", "trail ", "tab\there", "bell\a", "caf\xc3\xa9", too_long.c_str()};
     for (const char* name : bad) analytics().log_event(name);
-    analytics().log_event("fine", "bad param", std::string(101, 'v'));
+    analytics().log_event("fine", "new\nline", std::string(101, 'v'));
     set_log_sink(nullptr, nullptr);
     EXPECT_EQ(warnings.size(), std::size(bad) + 2);
-    EXPECT_EQ(analytics().recent_events().size(), std::size(bad) + 2);
+    EXPECT_EQ(analytics().recent_events().size(), std::size(bad) + 4);
 }
 
 TEST_F(AnalyticsTest, TheFileLogIsReadableAndBounded) {
