@@ -90,18 +90,6 @@ void LevelControl::UpdatePrice(int32_t melee_uncounted, int32_t ranged_uncounted
 
     if (txt_animal) txt_animal->set_text(Utils::GetNumberAroundString(price_animal));
     if (txt_human) txt_human->set_text(Utils::GetNumberAroundString(price_human));
-    // Prices are capped (unit_price.h), so the bundle products below fit in 64 bits.
-    const int64_t coins = prefs.long_coin();
-    const auto bundle_label = [coins](zg::Text* label, int64_t price) {
-        if (!label) return;
-        if (coins >= price * bonus_price7)
-            label->set_text(Utils::GetNumberAroundString(price * bonus_price7));
-        else if (coins >= price * bonus_price4)
-            label->set_text(Utils::GetNumberAroundString(price * bonus_price4));
-    };
-    bundle_label(txt_human2.get(), price_human);
-    bundle_label(txt_animal2.get(), price_animal);
-
     UpdateButtonBuy();
     if (UIController* ui = UIController::instace) ui->UpdateAddCoinText();
 }
@@ -115,10 +103,13 @@ void LevelControl::UpdateButtonBuy() {
             set_active(*b, false);
         return;
     }
+    // A bundle button shows what a press charges, set with the mark that decides it: the coins
+    // change without a price update (a video, a reward), so the label follows the coins here.
+    // Prices are capped (unit_price.h), so the bundle products fit in 64 bits.
     const int64_t coins = prefs.long_coin();
     const auto kind = [coins](int64_t price, const zg::Ref<GameObject>& buy, const zg::Ref<GameObject>& notbuy,
-                              const zg::Ref<GameObject>& bundle, const zg::Ref<GameObject>& mark4,
-                              const zg::Ref<GameObject>& mark7) {
+                              const zg::Ref<GameObject>& bundle, const zg::Ref<zg::Text>& bundle_label,
+                              const zg::Ref<GameObject>& mark4, const zg::Ref<GameObject>& mark7) {
         if (coins < price) {
             set_active(buy, false);
             set_active(notbuy, true);
@@ -127,20 +118,19 @@ void LevelControl::UpdateButtonBuy() {
         }
         set_active(buy, true);
         set_active(notbuy, false);
-        if (coins >= price * bonus_price7) {
-            set_active(mark4, false);
-            set_active(mark7, true);
-            set_active(bundle, true);
-        } else if (coins >= price * bonus_price4) {
-            set_active(mark4, true);
-            set_active(mark7, false);
-            set_active(bundle, true);
-        } else {
+        const bool e7 = coins >= price * bonus_price7;
+        if (!e7 && coins < price * bonus_price4) {
             set_active(bundle, false);
+            return;
         }
+        set_active(mark4, !e7);
+        set_active(mark7, e7);
+        if (zg::Text* label = bundle_label.get())
+            label->set_text(Utils::GetNumberAroundString(price * (e7 ? bonus_price7 : bonus_price4)));
+        set_active(bundle, true);
     };
-    kind(price_animal, buy_animal, notbuy_animal, buy_animal2, i_animal4, i_animal7);
-    kind(price_human, buy_human, notbuy_human, buy_human2, i_human4, i_human7);
+    kind(price_animal, buy_animal, notbuy_animal, buy_animal2, txt_animal2, i_animal4, i_animal7);
+    kind(price_human, buy_human, notbuy_human, buy_human2, txt_human2, i_human4, i_human7);
     if (GetGridAvailable().empty()) deactiveIfAllPositionFilled();
 }
 

@@ -98,14 +98,17 @@ TEST_F(LevelBuy, BundlesAreOfferedExactlyAtFortyEightAndSixHundredFortyTimesTheP
         {price * 640 - 1, true, true, false},
         {price * 640, true, false, true},
     };
+    // Coins granted by a video or a reward refresh the buttons without a price update: the
+    // label still says what a press charges.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         prefs().set_long_coin(c.coins);
-        lc->UpdatePrice();
+        lc->UpdateButtonBuy();
         EXPECT_EQ(lc->buy_animal2->active_self(), c.bundle);
         if (c.bundle) {
             EXPECT_EQ(lc->i_animal4->active_self(), c.e4);
             EXPECT_EQ(lc->i_animal7->active_self(), c.e7);
+            EXPECT_EQ(lc->txt_animal2->text(), Utils::GetNumberAroundString(price * (c.e7 ? 640 : 48)));
         }
     }
     // At x640 the bundle is an e7 unit for 640 times the price.
