@@ -189,6 +189,8 @@ Sequence WinPopup::IENextReveal() {
 void WinPopup::Hide() { game_object().set_active(false); }
 
 void WinPopup::GetBonus() {
+    // Once Next is pressed the player has moved on: the popup takes no other choice on its way out.
+    if (getcoin) return;
     const BonusRW* panel = bonusrw.get();
     // The payout is the one shown when the button was pressed; the arrow moves on meanwhile.
     const int64_t payout = panel ? panel->reward : 0;

@@ -180,6 +180,21 @@ TEST_F(WinPopupTest, NextPressedAgainDuringTheHandOverIsIgnored) {
     EXPECT_EQ(ui->panelGem->pre_coin, 45);
 }
 
+TEST_F(WinPopupTest, AfterNextTheBonusVideoIsNoLongerAChoice) {
+    pref().set_long_coin(10'000);
+    finish(5, true, 1'000);
+    steps(2);
+    popup().Next();
+    const int64_t after_next = pref().long_coin();
+    const std::string next_notice = notice();
+    popup().GetBonus();
+    watch_video();
+    EXPECT_EQ(pref().long_coin(), after_next) << "no bonus after the player moved on";
+    EXPECT_EQ(notice(), next_notice);
+    steps(60);
+    EXPECT_FALSE(open());
+}
+
 TEST_F(WinPopupTest, WinShowsAndPaysTheLevelsGemsALossNone) {
     finish(7, true);
     EXPECT_EQ(popup().txt_gem->text(), "70");
