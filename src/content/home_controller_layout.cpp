@@ -164,7 +164,7 @@ UIController* build_home_controller(Engine& engine, GameObject& canvas, const Ga
     UIController* ui = canvas.add_component<UIController>();
     ui->panelMoney = find_component<PanelMoney>(canvas, "PanelMoney");
     ui->panelGem = find_component<PanelGem>(canvas, "PanelGem");
-    ui->notiPopup = find_component<NotiPopup>(canvas, "NotiPopup");
+    ui->notiPopup = engine.find_component<NotiPopup>(true);
 
     build_add_coin(canvas, *ui);
     build_key_slots(canvas, *ui);

@@ -34,7 +34,8 @@ namespace {
 
 const Color kHomeBackdrop{0.55f, 0.78f, 0.45f, 1.0f};
 const Color kPanelColor{0.10f, 0.12f, 0.20f, 0.75f};
-const Color kBannerColor{0.08f, 0.08f, 0.12f, 0.85f};
+// Opaque: a notice reads over whatever control it crosses.
+const Color kBannerColor{0.08f, 0.08f, 0.12f, 1.0f};
 const Color kCoverColor{0.0f, 0.0f, 0.0f, 0.7f};
 // Effect players taking sounds in turn: enough for a fight's hits, throws and deaths to overlap.
 constexpr int kSoundSources = 6;
@@ -65,8 +66,12 @@ Panel* build_panel(GameObject& canvas, const char* name, const char* sprite, Vec
     return panel;
 }
 
-void build_notice_banner(GameObject& canvas) {
-    RectTransform* holder = make_rect(canvas, "NotiPopup", kBannerSize);
+// Notices have a canvas of their own over the popups' (sort order), so that no control or popup
+// of the home screen, built now or later, can cover one.
+void build_notice_banner(Engine& engine) {
+    Canvas* notices = make_canvas(engine, "NoticeCanvas", kNoticeSortOrder);
+    notices->set_reference_resolution(kReferenceResolution);
+    RectTransform* holder = make_rect(notices->game_object(), "NotiPopup", kBannerSize);
     holder->place({0.5f, 1.0f}, {0.0f, -kBannerHeightFromTop}, kBannerSize);
     Image* banner = make_image(holder->game_object(), "main", kBannerSize, "panel_round", kBannerColor);
     banner->set_raycast_target(false);
@@ -139,14 +144,12 @@ void build_home_scene(Engine& engine, const GameData& data) {
 
     build_panel<PanelMoney>(root, "PanelMoney", "coin", {0.0f, 1.0f});
     build_panel<PanelGem>(root, "PanelGem", "gem", {1.0f, 1.0f});
-    build_notice_banner(root);
+    build_notice_banner(engine);
     // Without content (the bare scene some tests build) there is no level to play.
     if (!data.content.level_data.levels.empty()) {
         if (UIController* ui = build_home_controller(engine, root, data)) build_battle(engine, root, data, *ui);
         engine.create("Run_LevelController")->add_component<Run_LevelController>();
     }
-    // Notices speak over everything on the home screen, popups included.
-    if (GameObject* banner = root.find("NotiPopup")) banner->set_sibling_index(root.child_count() - 1);
     build_popup_canvas(engine);
     build_loading_cover(engine);
 }

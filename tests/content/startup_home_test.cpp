@@ -9,11 +9,16 @@
 #include "framework/UIManager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/headless_audio_backend.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/prefab.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_dump.h"
 #include "services/AdsAdapter.h"
 #include "startup_fixture.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -60,6 +65,25 @@ TEST_F(StartupHome, CountersShowTheStoredBalances) {
     start_game();
     EXPECT_EQ(shown("PanelMoney/txtCoin"), "7M");
     EXPECT_EQ(shown("PanelGem/txtCoin"), "12K");
+}
+
+TEST_F(StartupHome, ANoticeIsDrawnOpaqueOverEveryControlAndPopup) {
+    start_game();
+    UIController::Notice("Coming soon", true);
+    auto banner = zg::find_visible_control(engine, "NotiPopup/main");
+    ASSERT_TRUE(banner);
+    const zg::Canvas* own = nullptr;
+    for (zg::GameObject* o = banner->object; o && !own; o = o->parent()) own = o->get_component<zg::Canvas>();
+    ASSERT_NE(own, nullptr);
+    // Everything a player touches lives on a canvas drawn before the notices'; only the loading
+    // cover and the video screen come after.
+    for (zg::Canvas* c : engine.ui().canvases_in_draw_order()) {
+        if (c == own || c->game_object().name() == "CanvasLoading" || c->game_object().name() == "AdVideo") continue;
+        EXPECT_LT(c->sort_order(), own->sort_order()) << c->game_object().name();
+    }
+    const auto* image = banner->object->get_component<zg::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color().a, 1.0f) << "nothing shows through a notice";
 }
 
 TEST_F(StartupHome, ObjectPoolRegistersTheSixRunnerPoolsFirstWithInactiveCopies) {
