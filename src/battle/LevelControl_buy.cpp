@@ -57,14 +57,14 @@ bool is_free(const std::vector<GameObject*>& cells, const GameObject* cell) {
 
 // Runs `reward` when a rewarded video pays out; says so when it does not, or when no video can
 // be asked for at all.
-void request_video(zg::Engine& engine, where placement, std::function<void()> reward) {
+void request_video(zg::Engine& engine, where placement, std::function<void()> reward, std::string_view offer) {
     AdsAdapter* ads = AdsAdapter::instance;
     if (!ads) {
         notice(kWatchFailed);
         return;
     }
     ads->ShowRewardedVideo(
-        std::move(reward), [] { notice(kWatchFailed); }, PrefData(engine).level_unlock(), placement);
+        std::move(reward), [] { notice(kWatchFailed); }, PrefData(engine).level_unlock(), placement, offer);
 }
 
 }  // namespace
@@ -251,18 +251,25 @@ void LevelControl::BuyBowGem(int32_t index) { buy_with_gems(*this, animal_type::
 
 void LevelControl::BuyAnimalByAds() {
     const zg::Ref<LevelControl> self(this);
-    request_video(engine(), where::rw_buy_animal, [self] {
-        if (!self) return;
-        const int32_t count = shown(self->notbuy_animal_hotx4) ? 4 : shown(self->notbuy_animal_hotx3) ? 3 : 2;
-        self->SpawnMultipleAlly(animal_type::animal, ::evolution::e1, count);
-    });
+    const int32_t offered = shown(notbuy_animal_hotx4) ? 4 : shown(notbuy_animal_hotx3) ? 3 : 2;
+    request_video(
+        engine(), where::rw_buy_animal,
+        [self] {
+            if (!self) return;
+            const int32_t count = shown(self->notbuy_animal_hotx4) ? 4 : shown(self->notbuy_animal_hotx3) ? 3 : 2;
+            self->SpawnMultipleAlly(animal_type::animal, ::evolution::e1, count);
+        },
+        "Watch to get " + std::to_string(offered) + " melee units");
 }
 
 void LevelControl::BuyBowByAds() {
     const zg::Ref<LevelControl> self(this);
-    request_video(engine(), where::rw_buy_human, [self] {
-        if (self) self->SpawnMultipleAlly(animal_type::human, ::evolution::e1, 2);
-    });
+    request_video(
+        engine(), where::rw_buy_human,
+        [self] {
+            if (self) self->SpawnMultipleAlly(animal_type::human, ::evolution::e1, 2);
+        },
+        "Watch to get 2 ranged units");
 }
 
 // A video's units, on random free cells, stored as one change.
@@ -288,17 +295,20 @@ void LevelControl::AddAllyInBattle() {
         if (!fallen_here) cells.emplace_back(c);
     }
     const zg::Ref<LevelControl> self(this);
-    request_video(engine(), where::rw_buy_animal, [self, cells] {
-        if (!self) return;
-        std::vector<GameObject*> alive;
-        for (const auto& c : cells)
-            if (c) alive.push_back(c.get());
-        if (alive.empty()) return;
-        if (self->SpawnAlly(*pick(self->engine(), alive), ::evolution::e1, animal_type::animal,
-                            {.start_attack = true}) &&
-            alive.size() == 1)
-            self->deactiveIfAllPositionFilled();
-    });
+    request_video(
+        engine(), where::rw_buy_animal,
+        [self, cells] {
+            if (!self) return;
+            std::vector<GameObject*> alive;
+            for (const auto& c : cells)
+                if (c) alive.push_back(c.get());
+            if (alive.empty()) return;
+            if (self->SpawnAlly(*pick(self->engine(), alive), ::evolution::e1, animal_type::animal,
+                                {.start_attack = true}) &&
+                alive.size() == 1)
+                self->deactiveIfAllPositionFilled();
+        },
+        "Watch to get a melee unit into the fight");
 }
 
 void LevelControl::StartBattle() {

@@ -90,7 +90,7 @@ void AdsAdapter::LoadRewardedAd() {
 }
 
 void AdsAdapter::ShowRewardedVideo(std::function<void()> onComplete, std::function<void()> onFail, int32_t level,
-                                   where placement) {
+                                   where placement, std::string_view offer) {
     zg::RewardedAdsNetwork& ads = engine().ads();
     if (!rewardedAd || !ads.can_show()) {
         if (onFail) onFail();
@@ -118,7 +118,7 @@ void AdsAdapter::ShowRewardedVideo(std::function<void()> onComplete, std::functi
         zg::log_error(message);
         if (AdsAdapter* a = self.get()) a->LoadRewardedAd();
     };
-    ads.show(where_name(placement), std::move(callbacks));
+    ads.show(where_name(placement), std::move(callbacks), offer);
 }
 
 void AdsAdapter::OnRewarded(const Request& request) {

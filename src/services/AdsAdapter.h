@@ -27,8 +27,9 @@ public:
 
     // Runs `onComplete` when the viewer has earned the reward, or `onFail` at once when no video
     // is ready. Closing early or a video that fails to open runs neither. Either may be empty.
+    // `offer` tells the player what watching gives ("Watch to get 1,820 coins"); the video shows it.
     void ShowRewardedVideo(std::function<void()> onComplete, std::function<void()> onFail, int32_t level,
-                           where placement);
+                           where placement, std::string_view offer = {});
     // Drops any held video and asks for a new one.
     void LoadRewardedAd();
 

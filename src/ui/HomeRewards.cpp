@@ -18,13 +18,24 @@ int32_t LevelNumber(zg::Engine& engine) {
     return index < INT32_MAX ? index + 1 : index;
 }
 
-void ShowVideo(zg::Engine& engine, where placement, std::function<void()> onReward, std::function<void()> onFail) {
+void ShowVideo(zg::Engine& engine, where placement, std::function<void()> onReward, std::function<void()> onFail,
+               std::string_view offer) {
     AdsAdapter* ads = AdsAdapter::instance;
     if (!ads) {
         if (onFail) onFail();
         return;
     }
-    ads->ShowRewardedVideo(std::move(onReward), std::move(onFail), PrefData(engine).level_unlock(), placement);
+    ads->ShowRewardedVideo(std::move(onReward), std::move(onFail), PrefData(engine).level_unlock(), placement, offer);
+}
+
+std::string CoinOffer(int64_t coins) {
+    const std::string digits = std::to_string(coins < 0 ? 0 : coins);
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return "Watch to get " + grouped + (coins == 1 ? " coin" : " coins");
 }
 
 std::optional<int64_t> GrantCoins(zg::Engine& engine, int64_t amount, const zg::GameObject* source) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "services/where.h"
 
@@ -17,9 +19,13 @@ namespace HomeRewards {
 // The player's level number ("level_unlock" + 1).
 int32_t LevelNumber(zg::Engine& engine);
 
-// Asks for a rewarded video at `placement` for the stored level. With no ad adapter in the
-// scene no video can play, so `onFail` runs at once.
-void ShowVideo(zg::Engine& engine, where placement, std::function<void()> onReward, std::function<void()> onFail);
+// Asks for a rewarded video at `placement` for the stored level, telling the player `offer`
+// (what watching gives). With no ad adapter in the scene no video can play, so `onFail` runs at
+// once.
+void ShowVideo(zg::Engine& engine, where placement, std::function<void()> onReward, std::function<void()> onFail,
+               std::string_view offer = {});
+// "Watch to get 1,820 coins": a video's offer of coins, the amount in full with its thousands.
+std::string CoinOffer(int64_t coins);
 
 // Adds `amount` to the stored coins (held at the top of the range), then the coin counter counts
 // to the new total and, given a source, icons fly from it. Returns the new total; empty when the

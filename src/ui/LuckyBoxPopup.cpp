@@ -133,5 +133,6 @@ void LuckyBoxPopup::GetKeysADS() {
             if (!set_key_count(box->engine(), kMaxKeys)) UIController::NoticeNotStored();
             box->DisplayKeys();
         },
-        [] { UIController::Notice("Watch failed, Try again!", false); });
+        [] { UIController::Notice("Watch failed, Try again!", false); },
+        "Watch to get " + std::to_string(kMaxKeys) + " keys");
 }

@@ -85,7 +85,7 @@ void NewLevelPopup::ShowAddCoin() {
             MirekXBRINDLE::Instance().LogResource(HomeRewards::LevelNumber(popup->engine()), FlowType::Source,
                                                   "add_coin_new_ally", "add_coin_new_ally", "coin", amount);
         },
-        [] { UIController::Notice("Try again!", false); });
+        [] { UIController::Notice("Try again!", false); }, HomeRewards::CoinOffer(coin_add_video));
 }
 
 void NewLevelPopup::Hide() {

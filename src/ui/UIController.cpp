@@ -134,7 +134,7 @@ void UIController::ShowAddCoin() {
             MirekXBRINDLE::Instance().LogResource(HomeRewards::LevelNumber(ui->engine()), FlowType::Source,
                                                   "add_coin_home", "add_coin_home", "coin", amount);
         },
-        [] { Notice("Watch failed, try again!", false); });
+        [] { Notice("Watch failed, try again!", false); }, HomeRewards::CoinOffer(coin_add_video));
 }
 
 void UIController::ShowLuckyBox() {

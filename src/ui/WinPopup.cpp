@@ -221,7 +221,7 @@ void WinPopup::GetBonus() {
             UIController::Notice(("+" + Utils::GetNumberAroundString(payout) + " coin").c_str(), true);
             HomeRewards::PlayCollectCoin();
         },
-        [] { UIController::Notice("Load failed! Please try again", false); });
+        [] { UIController::Notice("Load failed! Please try again", false); }, HomeRewards::CoinOffer(payout));
 }
 
 void WinPopup::Next() {

@@ -30,9 +30,11 @@ protected:
     StandInAdsNetwork& ads() { return dynamic_cast<StandInAdsNetwork&>(g.engine().ads()); }
     void note(const std::string& what) { events.push_back(what + "@" + std::to_string(g.frame())); }
     // Shows the video and runs the frame in which it opens.
-    void show() {
-        ads().show("double_coins", {[this] { note("opened"); }, [this] { note("reward"); }, [this] { note("closed"); },
-                                    [this](const std::string& e) { note("failed: " + e); }});
+    void show(std::string_view offer = "Watch to get 1,820 coins") {
+        ads().show("double_coins",
+                   {[this] { note("opened"); }, [this] { note("reward"); }, [this] { note("closed"); },
+                    [this](const std::string& e) { note("failed: " + e); }},
+                   offer);
         g.run("frames 1");
         ASSERT_EQ(events, (std::vector<std::string>{"opened@" + std::to_string(g.frame())}));
         opened_at = g.frame();
@@ -53,7 +55,10 @@ TEST_F(WindowedAd, PaysOnlyOnceTheCountdownHasPlayedToTheEnd) {
     show();
     EXPECT_TRUE(screen->on_screen());
     EXPECT_EQ(countdown(), "Reward in 5 s");
-    EXPECT_NE(g.line("ui").find("\"name\":\"btn_ad_close\""), std::string::npos);
+    const std::string dump = g.line("ui");
+    EXPECT_NE(dump.find("\"name\":\"btn_ad_close\""), std::string::npos);
+    EXPECT_NE(dump.find("\"text\":\"Watch to get 1,820 coins\""), std::string::npos) << "what watching gives";
+    EXPECT_EQ(dump.find("double_coins"), std::string::npos) << "the placement is the game's own business";
     // It covers the game: the demo's button cannot be reached.
     Reply covered = g.run("tap btn_start");
     EXPECT_EQ(covered["ok"], false);

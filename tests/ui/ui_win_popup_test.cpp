@@ -246,6 +246,7 @@ TEST_F(WinPopupTest, BonusVideoPaysTheRewardShownAtThePressAndMovesNextUp) {
     ASSERT_EQ(payout, 3'000) << "x2 under the arrow at the start";
     popup().GetBonus();
     watch_video();  // the arrow has moved on meanwhile
+    EXPECT_EQ(ads().offer(), "Watch to get 3,000 coins") << "the video says what it pays";
     EXPECT_EQ(pref().long_coin(), 13'000);
     EXPECT_FALSE(shown(popup().bonus));
     EXPECT_TRUE(shown(popup().i_next));

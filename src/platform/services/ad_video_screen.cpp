@@ -35,17 +35,17 @@ int AdVideoScreen::seconds_left() const {
     return static_cast<int>(std::ceil(std::max(0.0, kVideoSeconds - elapsed() - kTolerance)));
 }
 
-void AdVideoScreen::open(std::string_view placement, bool watch_to_end) {
+void AdVideoScreen::open(std::string_view offer, bool watch_to_end) {
     if (open_) close();
     open_ = true;
     watch_to_end_ = watch_to_end;
     opened_at_ = engine_.time().unscaled_time;
     *close_clicked_ = false;
     shown_seconds_ = -1;
-    build(placement);
+    build(offer);
 }
 
-void AdVideoScreen::build(std::string_view placement) {
+void AdVideoScreen::build(std::string_view offer) {
     Engine::BuildScope scope(engine_);
     Canvas* canvas = make_canvas(engine_, kCanvasName, kSortOrder);
     GameObject& root = canvas->game_object();
@@ -64,9 +64,12 @@ void AdVideoScreen::build(std::string_view placement) {
     title->set_bold(true);
     title->get_component<RectTransform>()->set_anchored_position({0, 260});
 
-    Text* where = make_text(root, "Placement", std::string(placement), {900, 60}, 36);
-    where->set_color({0.7f, 0.7f, 0.78f, 1});
-    where->get_component<RectTransform>()->set_anchored_position({0, 160});
+    // What the player watches for, in the game's words; nothing when the game said nothing.
+    if (!offer.empty()) {
+        Text* gives = make_text(root, "Offer", std::string(offer), {900, 70}, 44);
+        gives->set_color({1.0f, 0.85f, 0.35f, 1});
+        gives->get_component<RectTransform>()->set_anchored_position({0, 160});
+    }
 
     Text* countdown = make_text(root, "Countdown", countdown_text(static_cast<int>(kVideoSeconds)), {900, 90}, 56);
     countdown->get_component<RectTransform>()->set_anchored_position({0, -40});

@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded video as the window shows it: a full-screen canvas over everything else (a dark
-// picture with a turning star, "Rewarded video", the seconds left, a bar that fills as it plays,
-// a close button).
+// picture with a turning star, "Rewarded video", what watching gives, the seconds left, a bar that
+// fills as it plays, a close button).
 // Watched to the end, it reports a reward; closed before the end, a close without one. It counts
 // unscaled time, so a paused game does not stop the video.
 //
@@ -36,7 +36,7 @@ public:
     AdVideoScreen(const AdVideoScreen&) = delete;
     AdVideoScreen& operator=(const AdVideoScreen&) = delete;
 
-    void open(std::string_view placement, bool watch_to_end) override;
+    void open(std::string_view offer, bool watch_to_end) override;
     std::optional<bool> poll() override;
 
     bool on_screen() const { return open_; }
@@ -44,7 +44,7 @@ public:
     int seconds_left() const;
 
 private:
-    void build(std::string_view placement);
+    void build(std::string_view offer);
     void close();
     double elapsed() const;
 

@@ -11,9 +11,10 @@ namespace zg {
 class AdVideoView {
 public:
     virtual ~AdVideoView() = default;
-    // `watch_to_end` is what the video is set to do (the automation's choice); a windowed view
-    // also lets the player close it early.
-    virtual void open(std::string_view placement, bool watch_to_end) = 0;
+    // `offer` is what the game gives for watching, possibly empty; `watch_to_end` is what the
+    // video is set to do (the automation's choice); a windowed view also lets the player close it
+    // early.
+    virtual void open(std::string_view offer, bool watch_to_end) = 0;
     // Asked once per frame after opening: nullopt while on screen, then whether it was watched to
     // the end. The view is closed once it has answered.
     virtual std::optional<bool> poll() = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zg {
 
@@ -33,8 +34,11 @@ public:
     // A video is loaded and none is on screen.
     virtual bool can_show() const = 0;
     // Shows the loaded video. Without one, on_failed_to_open comes instead. Either way the video
-    // is used up: the next show needs another load.
-    virtual void show(std::string_view placement, AdShowCallbacks callbacks) = 0;
+    // is used up: the next show needs another load. `offer` is what the game gives for watching,
+    // in the player's words ("Watch to get 1,820 coins"); a network that shows it may, and empty
+    // says nothing.
+    virtual void show(std::string_view placement, AdShowCallbacks callbacks, std::string_view offer) = 0;
+    void show(std::string_view placement, AdShowCallbacks callbacks) { show(placement, std::move(callbacks), {}); }
     virtual bool showing() const = 0;
 
     virtual void pump() = 0;

@@ -47,7 +47,7 @@ void StandInAdsNetwork::load(std::string_view ad_unit_id, AdLoadCallbacks callba
     load_due_frame_ = engine_.time().frame_count + 1;
 }
 
-void StandInAdsNetwork::show(std::string_view placement, AdShowCallbacks callbacks) {
+void StandInAdsNetwork::show(std::string_view placement, AdShowCallbacks callbacks, std::string_view offer) {
     if (video_ != Video::None) return fail_to_open(callbacks, "a video is already on screen");
     if (!loaded_) return fail_to_open(callbacks, "no video loaded");
     loaded_ = false;
@@ -60,6 +60,7 @@ void StandInAdsNetwork::show(std::string_view placement, AdShowCallbacks callbac
     video_ = Video::Opening;
     open_due_frame_ = engine_.time().frame_count + 1;
     placement_ = placement;
+    offer_ = offer;
     watch_to_end_ = outcome == AdOutcome::Reward || outcome == AdOutcome::RewardAfterClose ||
                     outcome == AdOutcome::CloseAfterReward;
     order_ = outcome;
@@ -109,7 +110,7 @@ void StandInAdsNetwork::finish_load() {
 void StandInAdsNetwork::open_video() {
     video_ = Video::Showing;
     ++videos_opened_;
-    view_->open(placement_, watch_to_end_);
+    view_->open(offer_, watch_to_end_);
     if (show_callbacks_.on_opened) {
         std::function<void()> opened = show_callbacks_.on_opened;
         opened();

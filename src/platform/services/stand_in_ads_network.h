@@ -26,7 +26,9 @@ public:
     void load(std::string_view ad_unit_id, AdLoadCallbacks callbacks) override;
     bool is_loaded() const override { return loaded_; }
     bool can_show() const override { return loaded_ && video_ == Video::None; }
-    void show(std::string_view placement, AdShowCallbacks callbacks) override;
+    void show(std::string_view placement, AdShowCallbacks callbacks, std::string_view offer = {}) override;
+    // What the video on screen (or the last one) offered.
+    const std::string& offer() const { return offer_; }
     bool showing() const override { return video_ != Video::None; }
     void pump() override;
 
@@ -66,6 +68,7 @@ private:
     Video video_ = Video::None;
     uint64_t open_due_frame_ = 0;
     std::string placement_;
+    std::string offer_;
     bool watch_to_end_ = false;
     AdOutcome order_ = AdOutcome::Reward;  // in which order a watched video reports
     uint64_t close_due_frame_ = 0;
