@@ -68,6 +68,7 @@ LuckyBoxPopup* build_lucky_box_popup(GameObject& layer) {
     });
     icon(more->game_object(), "key_icon", "key", {-190.0f, 0.0f}, {90.0f, 90.0f});
     label(more->game_object(), "label", "Get 3 keys", {40.0f, 0.0f}, {360.0f, 110.0f}, 58.0f, kText, true);
+    popup->btn_get_more_key = &more->game_object();
     button(main, "btn_close", "Close", {0.0f, -480.0f}, {360.0f, 120.0f}, kGrey, [self] {
         if (LuckyBoxPopup* p = self.get()) p->Hide();
     });

@@ -52,6 +52,15 @@ void LuckyBoxPopup::on_destroy() {
 void LuckyBoxPopup::on_enable() {
     DisplayKeys();
     DealPrizes();
+    OfferMoreKeys();
+}
+
+void LuckyBoxPopup::OfferMoreKeys() {
+    GameObject* more = btn_get_more_key.get();
+    if (!more) return;
+    const auto shut = std::count_if(chestImg.begin(), chestImg.end(),
+                                    [](const Ref<GameObject>& c) { return c && c->active_self(); });
+    more->set_active(shut > key_count(engine()));
 }
 
 void LuckyBoxPopup::DisplayKeys() {
@@ -121,6 +130,7 @@ void LuckyBoxPopup::OpenBox(int32_t index) {
             slot->child(0)->set_active(true);
 
     HomeRewards::ShowCoins(total, picture ? picture : chest);
+    OfferMoreKeys();
 }
 
 void LuckyBoxPopup::GetKeysADS() {
@@ -132,6 +142,7 @@ void LuckyBoxPopup::GetKeysADS() {
             if (!box) return;
             if (!set_key_count(box->engine(), kMaxKeys)) UIController::NoticeNotStored();
             box->DisplayKeys();
+            box->OfferMoreKeys();
         },
         [] { UIController::Notice("Watch failed, Try again!", false); },
         "Watch to get " + std::to_string(kMaxKeys) + " keys");

@@ -32,6 +32,8 @@ public:
     std::vector<zg::Ref<zg::GameObject>> arrayKeys;
     std::vector<zg::Ref<zg::GameObject>> chestImg, coinImg;
     std::vector<zg::Ref<zg::Text>> cointTxt;
+    // The get-more-keys video button: offered only while more chests are shut than keys are held.
+    zg::Ref<zg::GameObject> btn_get_more_key;
 
     std::vector<int64_t> coin_rewards;
 
@@ -47,6 +49,8 @@ private:
     // The prize step of one price: its whole thousands times 100, at least 100.
     static int64_t PriceStep(int64_t price);
     void DealPrizes();
+    // Shows the get-more-keys button while the keys held cannot open every shut chest.
+    void OfferMoreKeys();
 
     static inline LuckyBoxPopup* live_ = nullptr;
 };

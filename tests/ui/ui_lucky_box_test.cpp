@@ -116,6 +116,23 @@ TEST_F(LuckyBoxTest, VideoGivesThreeKeysNotMore) {
     EXPECT_EQ(pref().key_count(), 2);
 }
 
+TEST_F(LuckyBoxTest, MoreKeysAreOfferedOnlyWhileTheKeysHeldCannotOpenEveryShutChest) {
+    open_with(3);
+    EXPECT_FALSE(shown(box().btn_get_more_key)) << "three keys for three chests";
+    box().OpenBox(0);
+    box().OpenBox(1);
+    box().OpenBox(2);
+    EXPECT_FALSE(shown(box().btn_get_more_key)) << "every chest is open: keys would open nothing";
+
+    open_with(1);  // from the home screen, with one key
+    EXPECT_TRUE(shown(box().btn_get_more_key));
+    box().GetKeysADS();
+    watch_video();
+    EXPECT_FALSE(shown(box().btn_get_more_key)) << "now the keys open every chest";
+    box().OpenBox(0);
+    EXPECT_FALSE(shown(box().btn_get_more_key));
+}
+
 TEST_F(LuckyBoxTest, KeyCountIsReadThroughTheHomeScreen) {
     pref().set_key_count(2);
     EXPECT_EQ(LuckyBoxPopup::key_count(), 2);
