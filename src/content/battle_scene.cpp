@@ -89,8 +89,9 @@ GameObject& buy_button(GameObject& parent, const char* name, const char* caption
         plain(b, "coin", {56, 56}, "coin", Color::white(), {0.5f, 0.0f}, {-70, 50});
         *price = label(b, price_name, "0", {180, 64}, 52.0f, {0.5f, 0.0f}, {30, 50});
     } else {
-        plain(b, "video", {64, 64}, "arrow", Color::white(), {0.5f, 0.0f}, {-80, 50});
-        label(b, "free", "FREE", {160, 60}, 48.0f, {0.5f, 0.0f}, {30, 50});
+        // A play mark for the video, low and to the left, clear of the caption.
+        plain(b, "video", {64, 64}, "video", Color::white(), {0.5f, 0.0f}, {-82, 42});
+        label(b, "free", "FREE", {160, 60}, 48.0f, {0.5f, 0.0f}, {30, 42});
     }
     return b;
 }

@@ -112,7 +112,7 @@ void build_side_buttons(GameObject& canvas, UIController& ui) {
     // The wheel and the card collection open with later parts of the meta-game; until then their
     // buttons follow their unlock rules and tell the player what is coming.
     const Vec2 top_right{1.0f, 1.0f};
-    GameObject& wheel = side_button(canvas, "btn_lucky_wheel", "SPIN", "ring", top_right, {-kSideMargin, kFirstRowY},
+    GameObject& wheel = side_button(canvas, "btn_lucky_wheel", "SPIN", "wheel", top_right, {-kSideMargin, kFirstRowY},
                                     kSideButton, kOrange, [] { UIController::Notice("Coming soon", true); });
     // Under the button, clear of its caption: the countdown takes two lines.
     ui.txt_lucky_wheel_cd = label(wheel, "txt_lucky_wheel_cd", "FREE SPIN", {0.0f, -126.0f}, {220.0f, 70.0f}, 30.0f,

@@ -159,8 +159,36 @@ void lock(Layers& c, Vec2 p) {
 
 void ring_icon(Layers& c, Vec2 p) { c.layer(ring(p, {0, 0}, 0.9f, 0.08f), rgb(0xffffff)); }
 
+// A rewarded video: a red screen with a white play mark.
+void video(Layers& c, Vec2 p) {
+    static constexpr Vec2 play[] = {{-0.26f, 0.34f}, {0.4f, 0.0f}, {-0.26f, -0.34f}};
+    const float screen = rounded_box(p, {0, 0}, {0.9f, 0.64f}, 0.22f);
+    c.layer(screen - kOutline, rgb(0x5a0f14));
+    c.layer(screen, rgb(0xf23a3a));
+    c.layer(rounded_box(p, {0, 0.42f}, {0.7f, 0.1f}, 0.08f), rgb(0xff7a6e));
+    c.layer(polygon(p, play) - 0.04f, rgb(0xffffff));
+}
+
+// The lucky wheel: eight slices in two colours, a rim, a hub and the pointer at the top.
+void wheel(Layers& c, Vec2 p) {
+    constexpr float kPi = 3.14159265f;
+    const Vec2 q = p - Vec2(0, -0.08f);
+    const float rim = circle(q, {0, 0}, 0.86f);
+    c.layer(rim - kOutline, rgb(0x5a2c08));
+    c.layer(rim, rgb(0xffc52a));
+    const int slice = int(std::floor((std::atan2(q.y, q.x) + kPi) / (kPi / 4))) & 7;
+    static constexpr int kSlices[] = {0xff4d4d, 0xffffff, 0x3fa9ff, 0xffffff, 0x4dd36b, 0xffffff, 0xb36bff, 0xffffff};
+    c.layer(circle(q, {0, 0}, 0.72f), rgb(kSlices[slice]));
+    c.layer(circle(q, {0, 0}, 0.16f), rgb(0x5a2c08));
+    c.layer(circle(q, {0, 0}, 0.1f), rgb(0xffd94d));
+    static constexpr Vec2 pointer[] = {{-0.2f, 0.98f}, {0.2f, 0.98f}, {0, 0.62f}};
+    const float tip = polygon(p, pointer);
+    c.layer(tip - kOutline, rgb(0x5a2c08));
+    c.layer(tip, rgb(0xff3b3b));
+}
+
 using Painter = void (*)(Layers&, Vec2);
-constexpr Painter kPainters[kIconShapeCount] = {coin, gem, key, star, hand, arrow, lock, ring_icon};
+constexpr Painter kPainters[kIconShapeCount] = {coin, gem, key, star, hand, arrow, lock, ring_icon, video, wheel};
 
 }  // namespace
 

@@ -23,6 +23,8 @@ constexpr SpriteLook kSprites[] = {
     {"arrow", Icon, IconShape::Arrow},
     {"lock", Icon, IconShape::Lock},
     {"ring", Icon, IconShape::Ring},
+    {"video", Icon, IconShape::Video},
+    {"wheel", Icon, IconShape::Wheel},
 };
 
 }  // namespace
