@@ -23,10 +23,12 @@ inline constexpr int kMoveLessonTo = 12;
 inline constexpr int kMergeLessonFrom = 11;
 
 // The enemy half: slots in rows from the front, each row filled from the centre outwards, so a
-// small army stands in the middle of the board.
-inline constexpr float kEnemyFrontZ = 2.5f;
-inline constexpr float kEnemyRowPitch = 2.0f;
-inline constexpr float kEnemyColumnX[] = {0.0f, -2.0f, 2.0f, -4.0f, 4.0f};
+// small army stands in the middle of the board. Packed a little closer than the ally cells, so
+// that a full army's back row stands below the level title and its outer columns clear of the
+// side buttons in the board pose.
+inline constexpr float kEnemyFrontZ = 1.7f;
+inline constexpr float kEnemyRowPitch = 1.25f;
+inline constexpr float kEnemyColumnX[] = {0.0f, -1.4f, 1.4f, -2.75f, 2.75f};
 
 // The ground the drag ray lands on, centred on the board.
 inline constexpr zg::Vec3 kGroundSize{40.0f, 0.1f, 60.0f};

@@ -1,14 +1,17 @@
 // What a player sees of the home screen and its popups: the controls of one screen stay clear of
 // each other (a label under an icon, a button over a caption) and inside their panel.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/Enemy.h"
 #include "battle/LevelControl.h"
 #include "content/game_data.h"
 #include "content/game_scenes.h"
+#include "core/pref_data.h"
 #include "home_controller_fixture.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene_manager.h"
@@ -120,6 +123,58 @@ TEST(HomeLayout, HomeControlsKeepClearOfTheBattlePanelsAndTheCounters) {
 
     const zg::UiRect screen{0, 0, 1080, 1920};
     for (const auto& [name, o] : home) EXPECT_TRUE(inside(rect_of(*o), screen)) << name;
+}
+
+TEST(HomeLayout, AFullEnemyArmyStandsBelowTheLevelBarAndClearOfTheSideButtons) {
+    zg::Engine engine;
+    auto content = std::make_shared<GameData>();
+    ASSERT_EQ(load_game_data(std::filesystem::path(ZG_SOURCE_DIR) / "data", *content), "");
+    size_t largest = 0;
+    for (size_t i = 0; i < content->content.level_data.levels.size(); ++i)
+        if (content->content.level_data.levels[i].enemies.size() >
+            content->content.level_data.levels[largest].enemies.size())
+            largest = i;
+    PrefData(engine).set_level_unlock(static_cast<int32_t>(largest));
+    PrefData(engine).set_animal_level(2);  // the cards button shows
+    register_game_scenes(engine, std::move(content));
+    engine.scenes().load(1);
+    for (int i = 0; i < 10; ++i) engine.step(1.0 / 60.0);
+    UIController* ui = UIController::instace;
+    LevelControl* battle = LevelControl::instance;
+    ASSERT_TRUE(ui && battle);
+    ASSERT_EQ(battle->enemies.size(), 15u) << "the largest army fills every slot";
+    const zg::Camera* cam = zg::Camera::main(engine);
+    ASSERT_NE(cam, nullptr);
+
+    std::vector<Named> hud = {{"txt_level", &battle->txt_level->game_object()},
+                              {"new_map_progress", battle->new_map_progress.get()},
+                              {"btn_lucky_wheel", ui->btn_lucky_wheel.get()},
+                              {"txt_lucky_wheel_cd", &ui->txt_lucky_wheel_cd->game_object()},
+                              {"btn_card", ui->btn_card.get()},
+                              {"btn_add_coin", ui->btn_add_coin.get()}};
+    for (size_t i = 0; i < battle->level_checks.size(); ++i)
+        hud.push_back({"level_check_" + std::to_string(i), battle->level_checks[i].get()});
+    for (const auto& [name, o] : hud) ASSERT_NE(o, nullptr) << name;
+    // Each enemy from its feet to its health bar, as wide as the figure: the headless screen is
+    // the canvas's size, so screen pixels are canvas units.
+    for (const auto& enemy : battle->enemies) {
+        const zg::GameObject& body = enemy->game_object();
+        const zg::GameObject* bar = body.find("hp_bar");
+        ASSERT_NE(bar, nullptr);
+        const zg::Vec3 feet = body.transform().position(), top = bar->transform().position();
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const zg::Vec3& p : {feet, top})
+            for (const float dx : {-0.5f, 0.5f}) {
+                const zg::Vec3 s = cam->world_to_screen_point(p + zg::Vec3(dx, 0, 0));
+                x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+            }
+        const zg::UiRect figure{x0, y0, x1 - x0, y1 - y0};
+        for (const auto& [name, o] : hud)
+            EXPECT_FALSE(overlap(figure, rect_of(*o)))
+                << body.name() << " at " << feet.x << ", " << feet.z << " stands under " << name << " (" << figure.x
+                << "," << figure.y << " " << figure.w << "x" << figure.h << " vs " << rect_of(*o).x << ","
+                << rect_of(*o).y << " " << rect_of(*o).w << "x" << rect_of(*o).h << ")";
+    }
 }
 
 class PopupLayout : public HomeControllerTest {
