@@ -84,21 +84,21 @@ GameObject& buy_button(GameObject& parent, const char* name, const char* caption
                        void (LevelControl::*on_click)(), LevelControl& lc, Ref<Text>* price, const char* price_name) {
     GameObject& b =
         button(parent, name, kBuyButtonSize, color, {0.5f, 0.0f}, {x, kBuyRowY}, on_click, lc)->game_object();
-    label(b, "caption", caption, {300, 60}, 44.0f, {0.5f, 1.0f}, {0, -40});
+    label(b, "caption", caption, {300, 50}, 44.0f, {0.5f, 1.0f}, {0, -30});
     if (price) {
         plain(b, "coin", {56, 56}, "coin", Color::white(), {0.5f, 0.0f}, {-70, 50});
         *price = label(b, price_name, "0", {180, 64}, 52.0f, {0.5f, 0.0f}, {30, 50});
     } else {
         // A play mark for the video, low and to the left, clear of the caption.
-        plain(b, "video", {64, 64}, "video", Color::white(), {0.5f, 0.0f}, {-82, 42});
-        label(b, "free", "FREE", {160, 60}, 48.0f, {0.5f, 0.0f}, {30, 42});
+        plain(b, "video", {60, 60}, "video", Color::white(), {0.5f, 0.0f}, {-82, 40});
+        label(b, "free", "FREE", {160, 56}, 48.0f, {0.5f, 0.0f}, {30, 40});
     }
     return b;
 }
 
 // A mark on the video buy button announcing how many units it gives.
 GameObject& hot_badge(GameObject& button, const char* name, const char* text) {
-    GameObject& badge = plain(button, name, {110, 70}, "rounded", kHotColor, {1.0f, 1.0f}, {-14, 24})->game_object();
+    GameObject& badge = plain(button, name, {110, 70}, "rounded", kHotColor, {1.0f, 1.0f}, {-14, 46})->game_object();
     label(badge, "label", text, {100, 60}, 48.0f, {0.5f, 0.5f}, {0, 0});
     return badge;
 }

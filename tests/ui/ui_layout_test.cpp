@@ -91,6 +91,15 @@ TEST(HomeLayout, HomeControlsKeepClearOfTheBattlePanelsAndTheCounters) {
         for (const auto& [panel_name, b] : battle_panels)
             EXPECT_FALSE(overlap(rect_of(*h), rect_of(*b))) << home_name << " overlaps " << panel_name;
 
+    // On the buy buttons the caption, the video's play mark or the coin, and the price or FREE
+    // stay apart.
+    for (const zg::GameObject* b : {battle->notbuy_animal.get(), battle->notbuy_human.get()})
+        expect_apart({{"caption", b->find("caption")}, {"video", b->find("video")}, {"free", b->find("free")}});
+    for (const zg::GameObject* badge : {battle->notbuy_animal_hotx3.get(), battle->notbuy_animal_hotx4.get()})
+        expect_apart({{"caption", battle->notbuy_animal->find("caption")}, {badge->name(), badge}});
+    for (const zg::GameObject* b : {battle->buy_animal.get(), battle->buy_human.get()})
+        expect_apart({{"caption", b->find("caption")}, {"coin", b->find("coin")}});
+
     // The wheel's countdown hangs under its button, between the button's caption and the next one.
     ASSERT_TRUE(ui->txt_lucky_wheel_cd);
     expect_apart({{"txt_lucky_wheel_cd", &ui->txt_lucky_wheel_cd->game_object()},
