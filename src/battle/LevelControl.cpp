@@ -9,6 +9,7 @@
 #include "battle/GridSelection.h"
 #include "battle/Level.h"
 #include "battle/LevelBonus.h"
+#include "battle/MapProgress.h"
 #include "battle/Tutorial.h"
 #include "battle/UnitTemplates.h"
 #include "core/pref_data.h"
@@ -163,6 +164,7 @@ void LevelControl::LoadLevel(int32_t level) {
     if (GameObject* progress = new_map_progress.get()) {
         progress->set_active(cur_level > 2);
         for (size_t i = 1; i < progress->child_count(); ++i) progress->child(i)->set_active(cur_level <= 32);
+        if (MapProgress* map = progress->get_component<MapProgress>()) map->Show(cur_level);
     }
 
     if (levelobj) levelobj->Reload(std::clamp(level / 3, 0, 10));

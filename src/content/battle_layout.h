@@ -50,6 +50,10 @@ inline constexpr int kMapCount = 11;
 inline constexpr int kBonusDecorationCount = 3;
 inline constexpr int kLevelMarkCount = 9;
 inline constexpr int kMapProgressMarks = 5;  // after the bar's first child, the bar itself
+// The level numbers that open the map marks: the next maps' locks, then the last map's star,
+// which is also where the bar is full.
+inline constexpr int32_t kMapMarkLevels[kMapProgressMarks] = {7, 13, 20, 26, 33};
+inline constexpr zg::Vec2 kMapBarSize{520.0f, 24.0f};
 
 // Screen panel.
 inline constexpr zg::Vec2 kBuyButtonSize{330.0f, 190.0f};

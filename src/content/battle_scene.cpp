@@ -13,6 +13,7 @@
 #include "battle/LessonHand.h"
 #include "battle/Level.h"
 #include "battle/LevelControl.h"
+#include "battle/MapProgress.h"
 #include "battle/Tutorial.h"
 #include "content/battle_board.h"
 #include "content/battle_layout.h"
@@ -41,6 +42,7 @@ const Color kVideoColor{0.45f, 0.38f, 0.62f};
 const Color kStartColor{0.30f, 0.78f, 0.32f};
 const Color kMarkOn{1.0f, 0.82f, 0.25f};
 const Color kHotColor{0.90f, 0.20f, 0.25f};
+const Color kMapFill{0.36f, 0.82f, 0.30f};
 const Color kFade{0.0f, 0.0f, 0.0f, 0.6f};
 
 Image* plain(GameObject& parent, const char* name, Vec2 size, const char* sprite, const Color& color, Vec2 anchor,
@@ -186,14 +188,28 @@ void build_level_bar(GameObject& start_ui, LevelControl& lc) {
         lc.level_checks.emplace_back(&mark->game_object());
     }
 
-    // The map bar: its first child is the bar itself, the rest the marks of the maps ahead.
+    // The map bar: its first child is the bar itself, the rest the marks of the maps ahead, each
+    // where its level falls on the bar; the locks open as the player reaches them, the star is
+    // the last map.
     GameObject& progress = make_rect(bar, "new_map_progress", {560, 70})->game_object();
     progress.get_component<RectTransform>()->place({0.5f, 1.0f}, {0, -kMapProgressFromTop}, {560, 70});
-    plain(progress, "bar", {520, 24}, "rounded", Color{1, 1, 1, 0.5f}, {0.5f, 0.5f}, {0, 0});
-    for (int i = 0; i < kMapProgressMarks; ++i)
-        plain(progress, ("map_mark_" + std::to_string(i)).c_str(), {56, 56},
-              i == kMapProgressMarks - 1 ? "star" : "lock", Color::white(), {0.5f, 0.5f},
-              {(i - (kMapProgressMarks - 1) * 0.5f) * 120.0f, 0});
+    MapProgress* map = progress.add_component<MapProgress>();
+    map->first_level = 1;
+    map->last_level = kMapMarkLevels[kMapProgressMarks - 1];
+    Image* track = plain(progress, "bar", kMapBarSize, "circle", Color{1, 1, 1, 0.35f}, {0.5f, 0.5f}, {0, 0});
+    Image* fill = plain(track->game_object(), "fill", kMapBarSize, "circle", kMapFill, {0.5f, 0.5f}, {0, 0});
+    fill->set_type(ImageType::Filled);
+    fill->set_fill_method(FillMethod::Horizontal);
+    fill->set_fill_origin(fill_origin::Left);
+    map->fill = fill;
+    for (int i = 0; i < kMapProgressMarks; ++i) {
+        const bool last = i == kMapProgressMarks - 1;
+        const int32_t level = kMapMarkLevels[i];
+        const float x = (map->Share(level) - 0.5f) * kMapBarSize.x;
+        Image* mark = plain(progress, ("map_mark_" + std::to_string(i)).c_str(), {56, 56}, last ? "star" : "lock",
+                            Color::white(), {0.5f, 0.5f}, {x, 0});
+        map->marks.push_back({mark, level, last ? "star" : "lock", last ? "star" : "unlock"});
+    }
     lc.new_map_progress = &progress;
 }
 

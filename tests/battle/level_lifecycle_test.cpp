@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "battle/Level.h"
+#include "battle/MapProgress.h"
 #include "battle_fixture.h"
 #include "core/level_data.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/DeletePopup.h"
 #include "ui/LuckyBoxPopup.h"
@@ -83,6 +85,36 @@ TEST_F(LevelLifecycle, MarksMapProgressAndMapFollowTheLevelIndex) {
         EXPECT_EQ(lc->allies.size(), 2u);
         EXPECT_EQ(lc->enemies.size(), lc->level_data.levels[static_cast<size_t>(c.index)].enemies.size());
     }
+}
+
+TEST_F(LevelLifecycle, TheMapBarFillsAndItsLocksOpenAsThePlayerReachesTheirLevels) {
+    prefs().set_current_team(kTwoUnits);
+    boot();
+    MapProgress* map = lc->new_map_progress->get_component<MapProgress>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->marks.empty());
+    const auto opened = [&] {
+        int n = 0;
+        for (const MapProgress::Mark& m : map->marks)
+            if (m.image->sprite() == m.reached && m.level <= lc->cur_level) ++n;
+        return n;
+    };
+    float filled = -1.0f;
+    int before = 0;
+    for (int index = 2; index < 32; ++index) {
+        SCOPED_TRACE(index);
+        lc->LoadLevel(index);
+        const float share = map->fill->fill_amount();
+        EXPECT_GT(share, filled) << "the bar grows with every level";
+        filled = share;
+        const int now = opened();
+        int expected = 0;
+        for (const MapProgress::Mark& m : map->marks) expected += lc->cur_level >= m.level ? 1 : 0;
+        EXPECT_EQ(now, expected);
+        EXPECT_GE(now, before);
+        before = now;
+    }
+    EXPECT_GE(before, 4) << "by level 32 the four locks are open";
 }
 
 TEST_F(LevelLifecycle, HotOfferIsFourAfterALossAndThreeInTwoLoadsOfThreeAfterAWin) {

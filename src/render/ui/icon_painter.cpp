@@ -187,8 +187,24 @@ void wheel(Layers& c, Vec2 p) {
     c.layer(tip, rgb(0xff3b3b));
 }
 
+// The lock opened: the shackle lifted and swung off its right post, the body green.
+void unlock(Layers& c, Vec2 p) {
+    const Vec2 hub{-0.42f, 0.44f};
+    const float shackle = p.y >= hub.y ? ring(p, hub, 0.42f, 0.12f)
+                                       : capsule(p, {-0.84f, hub.y}, {-0.84f, hub.y - 0.16f}, 0.12f);
+    const float body = rounded_box(p, {0.1f, -0.4f}, {0.74f, 0.54f}, 0.16f);
+    const float keyhole = std::min(circle(p, {0.1f, -0.3f}, 0.13f),
+                                   rounded_box(p, {0.1f, -0.52f}, {0.055f, 0.17f}, 0.02f));
+    c.layer(std::min(shackle, body) - kOutline, rgb(0x1d4a17));
+    c.layer(shackle, rgb(0xbfc4cf));
+    c.layer(body, rgb(0x5fd14a));
+    c.layer(rounded_box(p, {0.1f, -0.12f}, {0.6f, 0.08f}, 0.06f), rgb(0xa6f08f));
+    c.layer(keyhole, rgb(0x1d4a17));
+}
+
 using Painter = void (*)(Layers&, Vec2);
-constexpr Painter kPainters[kIconShapeCount] = {coin, gem, key, star, hand, arrow, lock, ring_icon, video, wheel};
+constexpr Painter kPainters[kIconShapeCount] = {coin, gem,       key,   star,  hand,  arrow,
+                                                lock, ring_icon, video, wheel, unlock};
 
 }  // namespace
 

@@ -25,6 +25,7 @@ constexpr SpriteLook kSprites[] = {
     {"ring", Icon, IconShape::Ring},
     {"video", Icon, IconShape::Video},
     {"wheel", Icon, IconShape::Wheel},
+    {"unlock", Icon, IconShape::Unlock},
 };
 
 }  // namespace

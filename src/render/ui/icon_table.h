@@ -8,8 +8,8 @@
 
 namespace zg {
 
-enum class IconShape : uint8_t { Coin, Gem, Key, Star, Hand, Arrow, Lock, Ring, Video, Wheel };
-constexpr int kIconShapeCount = 10;
+enum class IconShape : uint8_t { Coin, Gem, Key, Star, Hand, Arrow, Lock, Ring, Video, Wheel, Unlock };
+constexpr int kIconShapeCount = 11;
 
 enum class SpriteKind : uint8_t {
     Plain,    // the rectangle in the image's colour
