@@ -20,6 +20,7 @@
 #include "runner/Run_Control.h"
 #include "runner/Run_Formation.h"
 #include "runner/Run_LevelController.h"
+#include "ui/NotiPopup.h"
 
 namespace pw = popup_widgets;
 
@@ -138,6 +139,7 @@ RunnerStage build_runner_stage(zg::Engine& engine, zg::GameObject& camera) {
                                                      : nullptr;
     stage.squad = build_runner_squad(engine, stick);
     stage.camera = add_runner_camera(camera, *stage.squad);
+    stage.canvas->notiPopup = engine.find_component<NotiPopup>(true);
     if (Run_LevelController* lc = Run_LevelController::Instance) {
         lc->runs.emplace_back(&stage.canvas->game_object());
         lc->runs.emplace_back(&stage.squad->game_object());
