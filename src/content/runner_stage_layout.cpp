@@ -107,7 +107,7 @@ Run_Control* build_runner_squad(zg::Engine& engine, zg::Joystick* joystick) {
     anchor->set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
     auto* follow = anchor->game_object().add_component<CoinLabelAnchor>();
     follow->follow = root;
-    follow->offset = {0.0f, 3.2f, 0.0f};
+    follow->offset = {0.0f, 2.4f, 0.0f};
     zg::GameObject* badge = engine.create("badge", &anchor->game_object());
     badge->add_component<zg::RectTransform>();
     badge->transform().set_local_scale(zg::Vec3(0.01f));
