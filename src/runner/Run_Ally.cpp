@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/Ally.h"
+#include "core/game_layers.h"
 #include "framework/ObjectPool.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/engine.h"
@@ -14,6 +15,7 @@
 #include "runner/Run_Back_Bullet.h"
 #include "runner/Run_Control.h"
 #include "runner/Run_LevelController.h"
+#include "runner/runner_layers.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ void Run_Ally::Init() {
     Idle();
     if (zg::BoxCollider* box = _colliderTrigger.get()) box->set_enabled(true);
     game_object().set_tag(kTagWait);
+    game_object().set_layer(runner_layers::member);
     transform().set_local_scale(_scaleInit);
     if (zg::GameObject* g = gun.get()) {
         const Run_Control* squad = Run_Control::Instance;
@@ -190,6 +193,9 @@ void Run_Ally::Complete() {
     // On the board the battle unit's own colliders do the picking and the fighting.
     if (zg::BoxCollider* box = _colliderTrigger.get()) box->set_enabled(false);
     ActiveAlly(true);
+    // On the board's layer, where the drag picks units up.
+    game_object().set_layer(game_layers::ally);
+    game_object().set_tag(kTagMember);
     Idle();
     _isShoot = false;
     _isMove = false;

@@ -1,6 +1,7 @@
 // The won run's survivors join the battle board as e1 ranged units on its free cells.
 #include "battle/battle_fixture.h"
 #include "content/runner_stage_layout.h"
+#include "core/game_layers.h"
 #include "runner/Run_Ally.h"
 #include "runner/Run_Control.h"
 
@@ -43,6 +44,7 @@ TEST_F(RunnerHandOver, TheFirstMembersTakeTheFreeCellsAndTheRestFall) {
         EXPECT_EQ(first[static_cast<size_t>(i)]->grid.get(), free_cells[static_cast<size_t>(i)]);
         EXPECT_EQ(first[static_cast<size_t>(i)]->animalType, animal_type::human);
         EXPECT_TRUE(first[static_cast<size_t>(i)]->enabled());
+        EXPECT_EQ(first[static_cast<size_t>(i)]->game_object().layer(), game_layers::ally);  // the drag reaches it
     }
     // Entered into the saved team in the same moment, as ranged e1 units.
     const std::vector<std::string> team = stored_team();

@@ -1,4 +1,5 @@
 // The runner's screens and camera: play, lose, revive, the analytics events and the follow.
+#include "platform/tween/tween_manager.h"
 #include "runner_fixture.h"
 #include "ui/NotiPopup.h"
 
@@ -97,6 +98,47 @@ TEST_F(RunnerScreens, TracksPastTheAuthoredOnesAreDrawnFromTheSixthOn) {
     for (size_t i = 0; i < lc->game_object().child_count(); ++i)
         tracks += !lc->game_object().child(i)->destroy_pending();
     EXPECT_EQ(tracks, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace runner_test;
+
+class RunnerCamera : public RunnerFixture {};
+
+TEST_F(RunnerCamera, TiltsOnRampsAndHandsOverAtOnceOnlyOnForwardTracks) {
+    Run_DataMap backward;
+    backward.forward = false;
+    add_track({});
+    add_track(backward);
+    boot();
+    Run_CamController* cam = stage.camera;
+    play();
+    cam->ChangeCamera(CameraType::Up);
+    seconds(1.0);
+    EXPECT_LT(glm::distance(camera->transform().euler_angles(), cam->angleUp), 0.05f);
+    cam->ChangeCamera(CameraType::Back);  // no pose: nothing moves
+    EXPECT_FALSE(engine.tweens().is_tweening(camera));
+
+    int handed = 0;
+    cam->MoveMerge([&handed] { ++handed; });
+    EXPECT_EQ(handed, 1);  // forward: in the same moment as the camera's move
+    EXPECT_FALSE(cam->_isFollow);
+
+    // Backward, after the finish: only once the camera has turned to the board's angles.
+    PrefData(engine).set_level_unlock(1);
+    lc->ReloadRun();
+    frames(2);
+    lc->endBackWard = true;
+    handed = 0;
+    cam->MoveMerge([&handed] { ++handed; });
+    frames(1);
+    EXPECT_EQ(handed, 0);
+    for (int f = 0; f < 60 * 10 && handed == 0; ++f) frames(1);
+    EXPECT_EQ(handed, 1);
+    EXPECT_LT(glm::distance(camera->transform().euler_angles(), cam->angleGameMerge), 0.05f);
 }
 
 }  // namespace
