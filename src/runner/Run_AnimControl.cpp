@@ -38,25 +38,37 @@ void Run_AnimControl::SetAnim(const std::string& clip, std::function<void()> act
         a->play(clip, 0, 0.0f);
         length = a->clip_length(clip);
     }
-    const zg::Ref<Run_AnimControl> self(this);
-    DelayAnim(length, [self, action = std::move(action), nextState] {
-        if (action) action();
-        if (Run_AnimControl* s = self.get()) s->PlayAnim(nextState);
-    });
+    DelayAnim(length, std::move(action));
+    pending_next_ = nextState;
+    pending_is_clip_ = true;
 }
 
 void Run_AnimControl::DelayAnim(float time, std::function<void()> action) {
-    engine().tweens().kill(pending_);
+    zg::TweenManager& tweens = engine().tweens();
+    tweens.kill(pending_);
+    pending_action_ = std::move(action);
+    pending_next_ = Run_StatePlayer::None;
+    pending_is_clip_ = false;
     const zg::Ref<Run_AnimControl> self(this);
-    pending_ = engine()
-                   .tweens()
+    pending_ = tweens
                    .delayed_call(time,
-                                 [self, action = std::move(action)] {
-                                     if (Run_AnimControl* s = self.get()) s->pending_ = {};
-                                     if (action) action();
+                                 [self] {
+                                     if (Run_AnimControl* s = self.get()) s->EndOfClip();
                                  })
                    .set_target(&game_object())
                    .handle();
+}
+
+void Run_AnimControl::EndOfClip() {
+    pending_ = {};
+    // Taken out first: the completion may ask for a new clip, which sets a new pending step.
+    std::function<void()> action = std::move(pending_action_);
+    pending_action_ = nullptr;
+    const Run_StatePlayer next = pending_next_;
+    const bool clip = pending_is_clip_;
+    const zg::Ref<Run_AnimControl> self(this);
+    if (action) action();
+    if (clip && self) PlayAnim(next);
 }
 
 zg::GameObject* Run_AnimControl::GetHand() const {

@@ -37,5 +37,11 @@ public:
     void awake() override;
 
 private:
+    // The pending end-of-clip step: its completion and the state that follows. Kept here so
+    // the delayed call holds only a reference, and a steady run allocates nothing.
+    void EndOfClip();
     zg::TweenHandle pending_;
+    std::function<void()> pending_action_;
+    Run_StatePlayer pending_next_ = Run_StatePlayer::None;
+    bool pending_is_clip_ = false;
 };

@@ -23,3 +23,26 @@ TEST_F(RunnerAllocation, ASteadyRunFrameAllocatesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace runner_test;
+
+TEST_F(RunnerAllocation, ASteadyBackwardRunWithShotsAndChasersAllocatesNothing) {
+    Run_DataMap backward;
+    backward.forward = false;
+    add_track(backward, {.finish_z = 1000.0f});
+    boot();
+    play();
+    squad->immortal = true;
+    grow_to(8);
+    seconds(20.0);  // pools of shots and chasers grown to what the run keeps in play
+    squad->immortal = true;
+    zg::testing::AllocationCounter counter;
+    frames(120);
+    counter.stop();
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_GT(pool().runBullet.actives.size(), 0u);
+}
+
+}  // namespace
