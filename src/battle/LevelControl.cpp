@@ -317,6 +317,31 @@ void LevelControl::AddTeam(Ally& ally) {
     currentTeam.positions.push_back({ally.animalType, ally.evolution, CellIndex(ally.grid.get())});
 }
 
+bool LevelControl::AddTeamUnits(const std::vector<Ally*>& units) {
+    current_team next = currentTeam;
+    for (const Ally* a : units)
+        if (a) next.positions.push_back({a->animalType, a->evolution, CellIndex(a->grid.get())});
+    {
+        PrefData prefs(engine());
+        zg::StoreTransaction tx(engine().store());
+        SaveData(prefs, next);
+        if (!tx.commit()) {
+            UIController::NoticeNotStored();
+            return false;
+        }
+    }
+    currentTeam = std::move(next);
+    for (Ally* a : units) {
+        if (!a) continue;
+        zg::GameObject* cell = a->grid.get();
+        a->SetData(animal_level_data.getData(a->animalType, a->evolution), {.is_merge = false, .from_btn_buy = true});
+        AddAlly(*a);
+        a->grid = cell;
+    }
+    if (GetGridAvailable().empty()) deactiveIfAllPositionFilled();
+    return true;
+}
+
 void LevelControl::SaveData(PrefData& prefs, const current_team& team, const ArmyWrite& change) const {
     if (change.coins != 0) prefs.set_long_coin(prefs.long_coin() - change.coins);
     if (change.gems != 0) prefs.set_gem(prefs.gem() - change.gems);

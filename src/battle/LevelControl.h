@@ -141,6 +141,11 @@ public:
     // options' price is paid once. Returns the units placed.
     std::vector<Ally*> SpawnAllies(const std::vector<NewAlly>& units, SpawnOptions options);
     void AddTeam(Ally& ally);
+    // Units that come to the board from elsewhere (the run's survivors), each with its cell
+    // (`grid`), kind and evolution set: entered into the saved team in one stored write, then
+    // given their stats and listed. False when the store refused (the player is told; nothing
+    // changed). Not purchases: the spawn counters do not move.
+    bool AddTeamUnits(const std::vector<Ally*>& units);
     // Writes `team` as the saved team with `change`, inside the caller's transaction: the
     // caller commits, and changes the board only once the commit has kept it.
     void SaveData(PrefData& prefs, const current_team& team, const ArmyWrite& change = {}) const;

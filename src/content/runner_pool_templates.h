@@ -1,7 +1,7 @@
 #pragma once
-// The templates and starting sizes of ObjectPool's six runner pools. The runner stage is not
-// built yet: until it is, each template is an empty, inactive stand-in named "<pool>Placeholder",
-// so the pools fill and hand out copies as they will with the real pieces.
+// The templates and starting sizes of ObjectPool's six runner pools: a runner ally (recruit,
+// squad member and, after a won run, the battle's e1 ranged unit), a runner enemy, a gate with
+// its panel and label, a key, a flickering fence and a member's shot.
 #include <cstdint>
 
 namespace zg {
