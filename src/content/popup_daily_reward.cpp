@@ -34,7 +34,7 @@ void build_card(GameObject& main, DailyReward& popup, int day, const DailyReward
     });
     GameObject& c = card->game_object();
     // Behind the rest of the card: the turning star that marks today.
-    Image* mark = icon(c, "highlights_" + std::to_string(day), "star", {0.0f, -20.0f}, {260.0f, 260.0f}, kHighlight);
+    Image* mark = icon(c, "highlights_" + std::to_string(day), "star", {0.0f, -20.0f}, {205.0f, 205.0f}, kHighlight);
     mark->game_object().set_active(false);
     label(c, "day", "Day " + std::to_string(day + 1), {0.0f, 112.0f}, {200.0f, 60.0f}, 44.0f, kGold, true);
     const int n = static_cast<int>(std::min<size_t>(units.items.size(), 3));

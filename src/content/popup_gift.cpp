@@ -19,13 +19,13 @@ const Color kBox{0.90f, 0.25f, 0.35f, 1.0f};
 
 // A wrapped present, as the gift box on the board looks.
 void present(GameObject& main) {
-    Image* box = icon(main, "present", "rounded", {0.0f, 170.0f}, {260.0f, 220.0f}, kBox);
+    Image* box = icon(main, "present", "rounded", {0.0f, 120.0f}, {260.0f, 220.0f}, kBox);
     box->set_preserve_aspect(false);
     Image* lid = icon(box->game_object(), "lid", "rounded", {0.0f, 100.0f}, {300.0f, 70.0f}, kBox);
     lid->set_preserve_aspect(false);
-    Image* band = icon(box->game_object(), "ribbon", "white", {0.0f, 20.0f}, {50.0f, 290.0f}, kGold);
+    Image* band = icon(box->game_object(), "ribbon", "white", {0.0f, 12.5f}, {50.0f, 245.0f}, kGold);
     band->set_preserve_aspect(false);
-    icon(box->game_object(), "bow", "star", {0.0f, 160.0f}, {110.0f, 110.0f}, kGold);
+    icon(box->game_object(), "bow", "star", {0.0f, 150.0f}, {110.0f, 110.0f}, kGold);
 }
 
 }  // namespace
