@@ -42,4 +42,6 @@ std::optional<int32_t> LevelControl::GrantUnits(const std::vector<DItem>& units,
 
 int32_t LevelControl::FreeCellCount() const { return static_cast<int32_t>(GetGridAvailable().size()); }
 
-bool LevelControl::LessonRunning() const { return tutorial && !tutorial->CompleteTutorial(); }
+bool LevelControl::LessonRunning() const {
+    return tutorial && (tutorial->lesson_level || !tutorial->CompleteTutorial());
+}

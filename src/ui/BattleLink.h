@@ -71,7 +71,7 @@ public:
     virtual int32_t FreeCellCount() const = 0;
     // Works the prices out again from the stored counters, and the buy buttons with them.
     virtual void UpdatePrice() = 0;
-    // A lesson of the first levels is on the board: nothing may open over it.
+    // A lesson level of a new player is on the board: nothing may open over it.
     virtual bool LessonRunning() const = 0;
 
 protected:
