@@ -113,7 +113,8 @@ TEST(HomeRewardsProcess, OfflineEarningIsPaidOnceAcrossAKill) {
     const char* team = R"(set current_team "{\"positions\":[{\"type\":0,\"evolution\":2,\"index_pos\":2}]}")";
     {
         zg::test::Child game(launch(store, "2026-03-01T10:00:00"));
-        for (const char* set : {"set level_unlock 3", "set rate_use 1", team}) ask(game, set);
+        for (const char* set : {"set level_unlock 3", "set rate_use 1", "set animal_spawn_count 5", team})
+            ask(game, set);
         ask(game, "advance 8");
         EXPECT_FALSE(home(game)["offline_waiting"].get<bool>());
         game.kill_hard();
