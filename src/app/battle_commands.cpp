@@ -73,9 +73,40 @@ CommandAction parse_drag(AutomationDriver& d, CommandArgs& a) {
     };
 }
 
+CommandAction parse_gift(AutomationDriver& d, CommandArgs& a) {
+    if (!a.count(0)) return {};
+    if (d.pointer_down()) {
+        a.fail("the pointer is down; release it first");
+        return {};
+    }
+    GameObject* gift = d.engine().find("gift");
+    if (!gift || !gift->active_in_hierarchy()) {
+        a.fail("there is no gift box on the board");
+        return {};
+    }
+    auto at = canvas_point_of(d.engine(), gift->transform().position());
+    if (!at) {
+        a.fail("the gift box is not in front of the main camera");
+        return {};
+    }
+    return [&d, at = *at] {
+        d.press(at);
+        d.run_frames(1);
+        d.release();
+        d.run_frames(1);
+        Reply r = ok_reply();
+        r["x"] = at.x;
+        r["y"] = at.y;
+        r["frame"] = d.engine().time().frame_count;
+        return r;
+    };
+}
+
 }  // namespace
 
 void add_battle_commands(CommandTable& t) {
+    t.add({"gift", "gift", "presses the gift box on the board with the finger, through the camera (two frames)",
+           parse_gift});
     t.add({"drag", "drag FROM TO",
            "drags the unit on board cell FROM onto cell TO with the finger, through the camera, over ten frames",
            parse_drag});

@@ -13,9 +13,14 @@
 #include "framework/ref_helpers.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "ui/DailyReward.h"
 #include "ui/DeletePopup.h"
+#include "ui/GiftPopup.h"
 #include "ui/LuckyBoxPopup.h"
+#include "ui/LuckyWheelPopup.h"
 #include "ui/NewLevelPopup.h"
+#include "ui/OfflineEarningPopup.h"
+#include "ui/Only1TimePopup.h"
 #include "ui/RatingPopup.h"
 #include "ui/UIController.h"
 #include "ui/WinPopup.h"
@@ -78,6 +83,11 @@ Reply popups_report() {
     add("LuckyBoxPopup", ui->luckyBoxPopup.get());
     add("DeletePopup", ui->deletePopup.get());
     add("RatingPopup", ui->ratingPopup.get());
+    add("OfflineEarningPopup", ui->offlineEarningPopup.get());
+    add("DailyRewardPopup", ui->dailyRewardPopup.get());
+    add("Only1TimePopup", ui->only1TimePopup.get());
+    add("LuckyWheelPopup", ui->luckyWheelPopup.get());
+    add("GiftPopup", ui->giftPopup.get());
     return open;
 }
 

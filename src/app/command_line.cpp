@@ -33,8 +33,8 @@ options:
   --dt SECONDS            length of one frame run by a command, 0.0001 to 1 (default 1/60)
   --clock DATETIME        start of the device clock, YYYY-MM-DDTHH:MM:SS local time
                           (default: the computer's clock)
-  --data DIR              folder of the game's data files (units.json, levels.json, ads.json;
-                          default: the data folder of the source tree)
+  --data DIR              folder of the game's data files (units.json, levels.json, ads.json,
+                          rewards.json; default: the data folder of the source tree)
   --demo                  start the engine's demo scene instead of the game
   --expect                check the `#>` and `#~` expectation lines of the script against the
                           replies; exit 3 on a mismatch (used by tools/run_scenario.sh)

@@ -26,7 +26,20 @@ CommandAction parse_clock(AutomationDriver& d, CommandArgs& a) {
     if (!a.count(1, 2)) return {};
     DeviceServices& device = d.engine().device();
     if (a.size() == 2) {
-        auto word = a.choice(0, "the first argument", {"set"});
+        auto word = a.choice(0, "the first argument", {"set", "advance"});
+        if (word && *word == 1) {
+            auto seconds = a.integer(1, "SECONDS", 0, kMaxClockMinutes * 60);
+            if (!seconds) return {};
+            if (device.clock().now() + *seconds > *to_local_seconds(kLastClockTime)) {
+                a.fail("the clock cannot go past the year 9999");
+                return {};
+            }
+            // Frames are not run: the game sees the new time in its next frame.
+            return [&device, s = *seconds] {
+                device.clock().advance_seconds(s);
+                return clock_reply(device);
+            };
+        }
         auto when = word ? a.bare(1, "DATETIME") : std::nullopt;
         if (!when) return {};
         auto seconds = parse_local_time(*when);
@@ -112,7 +125,7 @@ CommandAction parse_quit_event(AutomationDriver& d, CommandArgs& a) {
 }  // namespace
 
 void add_device_commands(CommandTable& t) {
-    t.add({"clock", "clock +MINUTES | clock -MINUTES | clock set YYYY-MM-DDTHH:MM:SS",
+    t.add({"clock", "clock +MINUTES | clock -MINUTES | clock advance SECONDS | clock set YYYY-MM-DDTHH:MM:SS",
            "moves or sets the device's local clock (no frames run)", parse_clock});
     t.add({"network", "network on|off", "makes the network reachable or not", parse_network});
     t.add({"pause", "pause on|off", "sends the game to the background or brings it back (delivered in the next frame)",

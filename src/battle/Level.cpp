@@ -6,6 +6,7 @@
 #include "framework/Pool.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "ui/UIController.h"
 
 void Level::awake() {
     for (const auto& slot : slots)
@@ -39,6 +40,5 @@ zg::GameObject* Level::Spawn(Pool& pool) {
 }
 
 void Level::OnClickGift() {
-    // The gift popup comes with the offline-earning and gift screens.
-    zg::log_info("Level: gift pressed; there is no gift popup yet");
+    if (UIController* ui = UIController::instace) ui->ShowGift();
 }

@@ -245,7 +245,8 @@ Ally* LevelControl::SpawnAlly(GameObject& cell, ::evolution evolution, animal_ty
     return placed.empty() ? nullptr : placed.front();
 }
 
-std::vector<Ally*> LevelControl::SpawnAllies(const std::vector<NewAlly>& units, SpawnOptions options) {
+std::vector<Ally*> LevelControl::SpawnAllies(const std::vector<NewAlly>& units, SpawnOptions options,
+                                             const std::function<void(PrefData&)>& also) {
     std::vector<Ally*> taken;
     std::vector<animal_type> asked;  // the kind each was asked as, which picks its stats
     for (const NewAlly& u : units) {
@@ -272,6 +273,7 @@ std::vector<Ally*> LevelControl::SpawnAllies(const std::vector<NewAlly>& units, 
         PrefData prefs(engine());
         zg::StoreTransaction tx(engine().store());
         SaveData(prefs, next, change);
+        if (also) also(prefs);
         if (!tx.commit()) {
             ObjectPool* store = ObjectPool::instance();
             for (Ally* a : taken) store->Return(&a->game_object());

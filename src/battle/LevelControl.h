@@ -139,7 +139,10 @@ public:
     // Several units as one change (a video's units, the run's survivors): with add_to_cached
     // they are stored in one write before any shows, and a refused write places none. The
     // options' price is paid once. Returns the units placed.
-    std::vector<Ally*> SpawnAllies(const std::vector<NewAlly>& units, SpawnOptions options);
+    // With add_to_cached, `also` adds more to the same write (a reward's own record, such as the
+    // day it pays).
+    std::vector<Ally*> SpawnAllies(const std::vector<NewAlly>& units, SpawnOptions options,
+                                   const std::function<void(PrefData&)>& also = {});
     void AddTeam(Ally& ally);
     // Units that come to the board from elsewhere (the run's survivors), each with its cell
     // (`grid`), kind and evolution set: entered into the saved team in one stored write, then
@@ -176,7 +179,7 @@ public:
     zg::Sequence IEPanCamera(zg::Ref<Ally> ally, bool showNewLevel, int32_t newLevel);
 
     // Buying and the start of the fight.
-    void UpdatePrice();
+    void UpdatePrice() override;
     // The prices for the spawn counters as they were before `bought` was counted: a purchase
     // shows the price it was bought at until the next one.
     void UpdatePriceBefore(const Ally& bought);
@@ -209,6 +212,11 @@ public:
     bool BonusLevelPlaying() const override { return InBonusLevel(); }
     int32_t BonusLevelsPlayed() const override { return play_bonus_level_count(); }
     void EndBonusLevel() override;
+    // Reward units for the home screen's popups (LevelControl_rewards.cpp).
+    std::optional<int32_t> GrantUnits(const std::vector<DItem>& units,
+                                      const std::function<void(PrefData&)>& also) override;
+    int32_t FreeCellCount() const override;
+    bool LessonRunning() const override;
 
     void awake() override;
     void start() override;

@@ -42,10 +42,12 @@ void Tutorial::SetBtns(zg::GameObject* buy_human, zg::GameObject* not_buy_human,
 
 void Tutorial::LoadLevel(int32_t level_index) {
     set_active(arrow_merge, false);
+    lesson_level = false;
     PrefData prefs(engine());
     if (level_index == 0) {
         zg::log_info("Tutorial: the first level starts at the ranged purchase (the old opening step is gone)");
         if (prefs.level_unlock() != 0) return;
+        lesson_level = true;
         hide_buy_buttons();
         prefs.set_long_coin(kFirstLessonCoins);
         if (UIController* ui = UIController::instace)
@@ -56,6 +58,7 @@ void Tutorial::LoadLevel(int32_t level_index) {
         offer_lesson_button(&Tutorial::btn_buy_human);
     } else if (level_index == 1) {
         if (prefs.animal_level() != 1 || prefs.animal_spawn_count() != 1) return;
+        lesson_level = true;
         hide_buy_buttons();
         offer_lesson_button(&Tutorial::btn_buy_animal);
     }

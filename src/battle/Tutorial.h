@@ -17,6 +17,9 @@ public:
     zg::Ref<zg::GameObject> btn_buy_human, btn_not_huy_human, btn_buy_animal, btn_not_buy_animal;
     zg::Ref<zg::GameObject> fade_button, arrow_merge, arrow_move_animal;
     bool in_tutorial = false;
+    // The level loaded is a lesson level (a lesson was offered at its load): the home screen opens
+    // none of its own popups over it, before, during or after the lesson's steps.
+    bool lesson_level = false;
     // The cell the move lesson asks the melee unit to go to (one the first lessons keep free).
     int32_t move_lesson_to = 12;
 

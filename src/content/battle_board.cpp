@@ -200,9 +200,6 @@ void build_props_and_effects(Engine& engine, BattleBoard& out) {
     press->onClick.add([level] {
         if (level) level->OnClickGift();
     });
-    // The gift popup does not exist yet: a box that does nothing when pressed stays off the board
-    // until it does.
-    gift->set_active(false);
 
     GameObject* bonus = engine.create("level_bonus");
     const Color gold{1.0f, 0.82f, 0.25f};

@@ -1,19 +1,21 @@
 #pragma once
 // Everything the game reads from its data folder at start-up: the unit table and level list,
-// and the ad network's identifiers. Loaded once, before the first scene, and read-only after;
-// the scenes built from it share it (register_game_scenes).
+// the ad network's identifiers and the home screen's rewards. Loaded once, before the first
+// scene, and read-only after; the scenes built from it share it (register_game_scenes).
 #include <filesystem>
 #include <string>
 
 #include "content/content_data.h"
 #include "services/AdsSettings.h"
+#include "ui/RewardsContent.h"
 
 struct GameData {
-    GameContent content;  // units.json, levels.json
-    AdsSettings ads;      // ads.json
+    GameContent content;                                 // units.json, levels.json
+    AdsSettings ads;                                     // ads.json
+    RewardsContent rewards = default_rewards_content();  // rewards.json
 };
 
-// Loads data_dir/units.json, data_dir/levels.json and data_dir/ads.json, in that order. Empty on
-// success; otherwise the first problem as "<file>: <field>: <what is wrong>", and the game must
+// Loads data_dir/units.json, data_dir/levels.json, data_dir/ads.json and data_dir/rewards.json,
+// in that order. Empty on success; otherwise the first problem as "<file>: <field>: <what is wrong>", and the game must
 // not start.
 std::string load_game_data(const std::filesystem::path& data_dir, GameData& out);

@@ -14,11 +14,16 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "ui/DailyReward.h"
 #include "ui/DeletePopup.h"
 #include "ui/Deleting.h"
+#include "ui/GiftPopup.h"
 #include "ui/LuckyBoxPopup.h"
+#include "ui/LuckyWheelPopup.h"
 #include "ui/NewLevelPopup.h"
 #include "ui/NotiPopup.h"
+#include "ui/OfflineEarningPopup.h"
+#include "ui/Only1TimePopup.h"
 #include "ui/PanelGem.h"
 #include "ui/PanelMoney.h"
 #include "ui/RatingPopup.h"
@@ -109,11 +114,14 @@ GameObject& side_button(GameObject& canvas, const char* name, const char* captio
 }
 
 void build_side_buttons(GameObject& canvas, UIController& ui) {
-    // The wheel and the card collection open with later parts of the meta-game; until then their
-    // buttons follow their unlock rules and tell the player what is coming.
+    // The card collection opens with a later part of the meta-game; until then its button
+    // follows its unlock rule and tells the player what is coming.
     const Vec2 top_right{1.0f, 1.0f};
+    Ref<UIController> self(&ui);
     GameObject& wheel = side_button(canvas, "btn_lucky_wheel", "SPIN", "wheel", top_right, {-kSideMargin, kFirstRowY},
-                                    kSideButton, kOrange, [] { UIController::Notice("Coming soon", true); });
+                                    kSideButton, kOrange, [self] {
+                                        if (UIController* c = self.get()) c->BtnLuckyWheel();
+                                    });
     // Under the button, clear of its caption: the countdown takes two lines.
     ui.txt_lucky_wheel_cd = label(wheel, "txt_lucky_wheel_cd", "FREE SPIN", {0.0f, -126.0f}, {220.0f, 70.0f}, 30.0f,
                                   kText, true);
@@ -125,7 +133,6 @@ void build_side_buttons(GameObject& canvas, UIController& ui) {
     card.set_active(false);
     ui.btn_card = &card;
 
-    Ref<UIController> self(&ui);
     // Down by the buy buttons, in the grass between the board and the bundle row: the right
     // column's third place would cover the gift at the end of the halfway line.
     GameObject& summon = side_button(canvas, "btn_summon", "SUMMON", "gem", {1.0f, 0.0f}, kSummonFromBottomRight,
@@ -179,5 +186,11 @@ UIController* build_home_controller(Engine& engine, GameObject& canvas, const Ga
     ui->luckyBoxPopup = home_popups::build_lucky_box_popup(popups);
     ui->deletePopup = home_popups::build_delete_popup(popups, data);
     ui->ratingPopup = home_popups::build_rating_popup(popups);
+    ui->dailyRewardPopup = home_popups::build_daily_reward_popup(popups, data.rewards);
+    ui->luckyWheelPopup = home_popups::build_lucky_wheel_popup(popups, data.rewards);
+    ui->only1TimePopup = home_popups::build_one_time_offer_popup(popups, data.rewards);
+    ui->giftPopup = home_popups::build_gift_popup(popups, data.rewards);
+    // Last: the time away is told before anything else, and over it.
+    ui->offlineEarningPopup = home_popups::build_offline_earning_popup(popups);
     return ui;
 }

@@ -7,6 +7,12 @@ class NewLevelPopup;
 class LuckyBoxPopup;
 class DeletePopup;
 class RatingPopup;
+class DailyReward;
+class LuckyWheelPopup;
+class OfflineEarningPopup;
+class GiftPopup;
+class Only1TimePopup;
+struct RewardsContent;
 namespace zg {
 class GameObject;
 }
@@ -26,5 +32,10 @@ NewLevelPopup* build_new_level_popup(zg::GameObject& layer, const GameData& data
 LuckyBoxPopup* build_lucky_box_popup(zg::GameObject& layer);
 DeletePopup* build_delete_popup(zg::GameObject& layer, const GameData& data);
 RatingPopup* build_rating_popup(zg::GameObject& layer);
+DailyReward* build_daily_reward_popup(zg::GameObject& layer, const RewardsContent& content);
+LuckyWheelPopup* build_lucky_wheel_popup(zg::GameObject& layer, const RewardsContent& content);
+OfflineEarningPopup* build_offline_earning_popup(zg::GameObject& layer);
+GiftPopup* build_gift_popup(zg::GameObject& layer, const RewardsContent& content);
+Only1TimePopup* build_one_time_offer_popup(zg::GameObject& layer, const RewardsContent& content);
 
 }  // namespace home_popups

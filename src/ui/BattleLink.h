@@ -6,9 +6,14 @@
 // is empty and the popup does without.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/object.h"
+#include "ui/DailyRewardItem.h"
+
+class PrefData;
 
 namespace zg {
 class Component;
@@ -54,6 +59,20 @@ public:
     virtual bool BonusLevelPlaying() const = 0;
     virtual int32_t BonusLevelsPlayed() const = 0;
     virtual void EndBonusLevel() = 0;
+
+    // --- Units and prices of the home screen's rewards (daily reward, offer of the day, gift) ---
+    // Places `units` in order, each on a free cell drawn at random (a unit that finds none is not
+    // granted). They enter the saved team in one write together with `also` (the claim's own
+    // stored change: the day claimed, the coins paid), and show only once that write is kept.
+    // Returns how many were placed; empty when the store refused it (nothing kept or shown).
+    virtual std::optional<int32_t> GrantUnits(const std::vector<DItem>& units,
+                                              const std::function<void(PrefData&)>& also) = 0;
+    // Cells without a living ally.
+    virtual int32_t FreeCellCount() const = 0;
+    // Works the prices out again from the stored counters, and the buy buttons with them.
+    virtual void UpdatePrice() = 0;
+    // A lesson level of a new player is on the board: nothing may open over it.
+    virtual bool LessonRunning() const = 0;
 
 protected:
     ~BattleLink() = default;

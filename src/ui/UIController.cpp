@@ -10,6 +10,8 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/services/device_clock.h"
+#include "platform/services/device_services.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -50,7 +52,8 @@ void UIController::awake() {
         return;
     }
     instace = this;
-    // The offline-earning check starts here once offline earnings exist.
+    ListenToTheApp();
+    StartOfflineEarningCheck();
 }
 
 void UIController::start() {
@@ -65,6 +68,7 @@ void UIController::start() {
 }
 
 void UIController::on_destroy() {
+    StopListening();
     if (instace == this) instace = nullptr;
 }
 
@@ -74,12 +78,22 @@ void UIController::Notice(const char* text, bool success) {
 }
 
 void UIController::ReloadLevel() {
+    StoreLoginTime();
     PrefData pref(engine());
-    pref.set_login_time();
     const int32_t level_unlock = pref.level_unlock();
     if (start_day_by_level == 0) start_day_by_level = level_unlock;
-    // The day check (daily reward calendar and the free spin of a new day) is scheduled here,
-    // one second after the return, when the device reports a network.
+    // The day check (daily reward calendar and the free spin of a new day), one second after
+    // the return, when the device reports a network.
+    if (engine().device().network_reachable()) {
+        const int64_t now = engine().device().clock().now();
+        engine()
+            .tweens()
+            .delayed_call(kDayCheckDelay,
+                          [self = Ref<UIController>(this), now] {
+                              if (UIController* ui = self.get()) ui->DayCheck(now);
+                          })
+            .set_target(this);
+    }
 
     set_active(btn_add_coin, level_unlock > 2);
     engine()
@@ -102,8 +116,8 @@ void UIController::ReloadLevel() {
     set_active(btn_card, pref.animal_level() >= 2 || pref.human_level() >= 2);
     set_active(btn_delete, false);
     set_active(btn_summon, pref.animal_level() != 1 || pref.human_level() != 1);
-    // The automatic lucky wheel, the offer of the day and the free-spin countdown start here
-    // once those popups exist.
+    StartAutomaticPopups();
+    WheelCountdown();
 }
 
 void UIController::UpdateAddCoinText() {

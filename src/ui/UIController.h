@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/sequence.h"
 
 class WinPopup;
 class NotiPopup;
@@ -18,6 +19,11 @@ class LuckyBoxPopup;
 class Popup;
 class PanelMoney;
 class PanelGem;
+class DailyReward;
+class LuckyWheelPopup;
+class OfflineEarningPopup;
+class GiftPopup;
+class Only1TimePopup;
 namespace zg {
 class GameObject;
 class Text;
@@ -83,4 +89,62 @@ public:
     void awake() override;
     void start() override;
     void on_destroy() override;
+
+    // --- Calendar days, automatic popups, lucky wheel, offline earning, gift, offer of the day
+    // (UIController_days.cpp, UIController_popups.cpp) ---
+    // Set when the daily reward has opened by itself in this run.
+    static inline bool show_daily_after_first_level = false;
+    // Set when a new calendar day is seen; the automatic wheel takes it for a free spin.
+    static inline bool free_spin = false;
+
+    zg::Ref<DailyReward> dailyRewardPopup;
+    zg::Ref<LuckyWheelPopup> luckyWheelPopup;
+    zg::Ref<OfflineEarningPopup> offlineEarningPopup;
+    zg::Ref<GiftPopup> giftPopup;
+    zg::Ref<Only1TimePopup> only1TimePopup;
+
+    // From the offline-earning check's decision to show its popup until that popup closes;
+    // every automatic popup waits while it is set.
+    bool waiting_for_show_offline_earning = false;
+    // Seconds between free spins of the wheel.
+    int32_t wheel_cd_duration = 600;
+    zg::SequenceHandle ieWheelCountdown;
+    // Which automatic popups are waiting for their turn (for the automation's report).
+    bool daily_waiting = false, offer_waiting = false, wheel_waiting = false;
+
+    static constexpr int64_t kOfflineMinMinutes = 4;
+    static constexpr float kDayCheckDelay = 1.0f;
+    static constexpr float kOfferDelay = 1.0f;
+    static constexpr float kWheelDelay = 1.5f;
+    static constexpr double kDailyAfterSeconds = 600.0;
+    static constexpr int32_t kWheelFromLevel = 6;
+    static constexpr int32_t kOfferEveryLevels = 5;
+
+    void WheelCountdown();
+    void BtnLuckyWheel();
+    // Opens the gift (the gift box on the board).
+    void ShowGift();
+    // Seconds until the next free spin, 0 when it is free.
+    float FreeSpinRemaining() const;
+    // The day check of a return to the board, for the date-time taken then (local seconds).
+    void DayCheck(int64_t local_seconds);
+    // Stores the current time as the last time seen, never lowering it (a clock turned back
+    // would otherwise hand out the time away again when it is turned forward).
+    void StoreLoginTime();
+    // True while no automatic popup may open: the offline earning pending, a lesson on the board.
+    bool AutomaticPopupsHeld() const;
+    static bool IsOpen(const zg::Component* popup);
+
+private:
+    zg::Sequence IECheckOfflineEarning();
+    zg::Sequence IEDailyReward();
+    zg::Sequence IEOfferOfTheDay();
+    zg::Sequence IELuckyWheel();
+    zg::Sequence IEWheelCountdown();
+    void StartOfflineEarningCheck();
+    void ListenToTheApp();
+    void StopListening();
+    void StartAutomaticPopups();
+    uint32_t pause_listener_ = 0, quit_listener_ = 0;
+    zg::SequenceHandle offline_check_, daily_seq_, offer_seq_, wheel_seq_;
 };

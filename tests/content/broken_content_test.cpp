@@ -11,6 +11,7 @@
 #include "content/ads_data_loader.h"
 #include "content/content_data.h"
 #include "content/level_data_loader.h"
+#include "content/rewards_data_loader.h"
 #include "content/unit_data_loader.h"
 
 namespace {
@@ -208,6 +209,57 @@ TEST(BrokenAdsFile, EachFaultNamesTheFileAndTheField) {
     });
 }
 
+TEST(BrokenRewardsFile, EachFaultNamesTheFileAndTheField) {
+    const std::vector<BrokenCase> cases = {
+        {"six days",
+         [](json& d) { d["daily_rewards"].erase(6); },
+         "daily_rewards: holds 6 entries; it must hold exactly 7",
+         {},
+         true},
+        {"a day with no unit",
+         [](json& d) { d["daily_rewards"][2]["units"] = json::array(); },
+         "daily_rewards[2].units: holds 0 entries; it must hold 1 to 15",
+         {},
+         true},
+        {"a laser reward unit",
+         [](json& d) { d["daily_rewards"][0]["units"][1]["animal_type"] = "humanLaser"; },
+         "daily_rewards[0].units[1].animal_type: \"humanLaser\" is not a reward unit's kind (\"animal\" or \"human\")",
+         {},
+         true},
+        {"evolution past the last",
+         [](json& d) { d["one_time_offer"]["units"][0]["evolution"] = "e16"; },
+         "one_time_offer.units[0].evolution: \"e16\" is not an evolution (e1 to e15)",
+         {},
+         true},
+        {"jackpot past 32 bits",
+         [](json& d) { d["lucky_wheel"]["jackpots"][3]["coins"] = 3'000'000'000LL; },
+         "lucky_wheel.jackpots[3].coins: 3000000000 is out of range (0 to 2147483647)",
+         {},
+         true},
+        {"first step not at 0",
+         [](json& d) { d["lucky_wheel"]["jackpots"][0]["from_level"] = 1; },
+         "lucky_wheel.jackpots[0].from_level: the first step must start at 0, not 1",
+         {},
+         true},
+        {"steps out of order",
+         [](json& d) { d["gift"]["level_factors"][2]["from_level"] = 5; },
+         "gift.level_factors[2].from_level: 5 must be above the step before's 5",
+         {},
+         true},
+        {"streak step missing its value",
+         [](json& d) { d["gift"]["losing_streak_bonus"][1].erase("add"); },
+         "gift.losing_streak_bonus[1].add: missing",
+         {},
+         true},
+        {"typo field", [](json& d) { d["gift"]["level_factor"] = 1; }, "gift.level_factor: unknown field", {}, true},
+        {"offer missing", [](json& d) { d.erase("one_time_offer"); }, "one_time_offer: missing", {}, true},
+    };
+    expect_errors("rewards.json", cases, [](const std::string& text, const std::string& file) {
+        RewardsContent out;
+        return parse_rewards_data(text, file, out);
+    });
+}
+
 TEST(BrokenContent, TextThatIsNotJsonOrAMissingFileIsNamed) {
     using Parse = std::function<std::string(std::string_view, const std::string&)>;
     const std::pair<const char*, Parse> loaders[] = {
@@ -225,6 +277,11 @@ TEST(BrokenContent, TextThatIsNotJsonOrAMissingFileIsNamed) {
          [](std::string_view text, const std::string& file) {
              AdsSettings out;
              return parse_ads_data(text, file, out);
+         }},
+        {"data/rewards.json",
+         [](std::string_view text, const std::string& file) {
+             RewardsContent out;
+             return parse_rewards_data(text, file, out);
          }},
     };
     for (const auto& [file, parse] : loaders) {

@@ -4,6 +4,7 @@
 
 #include "content/ads_data_loader.h"
 #include "content/content_data.h"
+#include "content/rewards_data_loader.h"
 #include "core/board_size.h"
 
 namespace {
@@ -94,4 +95,16 @@ TEST(ShippedAds, TheShippedSettingsLoad) {
     EXPECT_FALSE(ads.app_key.empty());
     EXPECT_FALSE(ads.rewarded_ad_unit.empty());
     EXPECT_FALSE(ads.app_open_ad_unit.empty());
+}
+
+TEST(ShippedRewards, TheShippedFileIsWhatTheGameFallsBackOn) {
+    // Scenes built without the data folder (tests, tools) use the built-in copy: it must match.
+    RewardsContent rewards;
+    ASSERT_EQ(load_rewards_data(kDataDir / "rewards.json", rewards), "");
+    const RewardsContent& fallback = default_rewards_content();
+    EXPECT_EQ(rewards.daily_rewards, fallback.daily_rewards);
+    EXPECT_EQ(rewards.one_time_offer, fallback.one_time_offer);
+    EXPECT_EQ(rewards.wheel_jackpots, fallback.wheel_jackpots);
+    EXPECT_EQ(rewards.gift_level_factors, fallback.gift_level_factors);
+    EXPECT_EQ(rewards.gift_losing_streak_bonus, fallback.gift_losing_streak_bonus);
 }

@@ -41,7 +41,8 @@ TEST(StartupData, FirstBadFileIsNamedWithItsProblem) {
         const fs::path dir = fs::path(::testing::TempDir()) / "startup_data";
         fs::remove_all(dir);
         fs::create_directories(dir);
-        for (const char* name : {"units.json", "levels.json", "ads.json"}) fs::copy_file(kDataDir / name, dir / name);
+        for (const char* name : {"units.json", "levels.json", "ads.json", "rewards.json"})
+            fs::copy_file(kDataDir / name, dir / name);
         fs::remove(dir / c.file);
         if (c.text) std::ofstream(dir / c.file) << c.text;
 

@@ -23,6 +23,7 @@
 #include "services/AdsAdapter.h"
 #include "services/VantorRemote.h"
 #include "ui/Deleting.h"
+#include "ui/LuckyWheelPopup.h"
 #include "ui/NotiPopup.h"
 #include "ui/PanelGem.h"
 #include "ui/PanelMoney.h"
@@ -88,6 +89,9 @@ protected:
         WinPopup::coin = 0;
         UIController::show_rate_in_day = false;
         UIController::start_day_by_level = 0;
+        UIController::show_daily_after_first_level = false;
+        UIController::free_spin = false;
+        LuckyWheelPopup::spin_at = 0.0f;
         Deleting::holding = false;
     }
 

@@ -5,7 +5,10 @@ from .game import SoakFailure
 AD_OUTCOMES = ("reward", "close-reward", "reward-late-close", "close", "nofill", "fail")
 MAX_EVOLUTION_INDEX = 14          # data/units.json has fifteen evolutions per kind
 FIGHT_LIMIT_SECONDS = 900.0       # no fight of the level list lasts this long
-POPUP_ORDER = ("RatingPopup", "DeletePopup", "LuckyBoxPopup", "NewLevelPopup", "WinPopup")
+# Top-most first: the home screen's own popups open over the board, never over another popup.
+POPUP_ORDER = ("OfflineEarningPopup", "GiftPopup", "Only1TimePopup", "LuckyWheelPopup", "DailyRewardPopup",
+               "RatingPopup", "DeletePopup", "LuckyBoxPopup", "NewLevelPopup", "WinPopup")
+GIFT_CHANCE = 0.05                # the bot presses the gift on the board now and then
 LESSON_MOVE = (2, 7)              # the first lesson's move; the second merges onto cell 7
 RECORD_KEYS = {"animal": "animal_level", "human": "human_level", "humanLaser": "human_level"}
 
@@ -187,6 +190,9 @@ class Player:
                 else:
                     self.game.advance(0.3)
                 continue
+            if self.chance(GIFT_CHANCE) and self.game.send("gift", refusable=True)["ok"]:
+                self.game.advance(0.5)
+                continue
             buttons = self.game.ui_buttons()
             videos = [n for n in ("btn_add_coin", "notbuy_animal", "notbuy_human") if n in buttons]
             if video_left and videos:
@@ -293,10 +299,41 @@ class Player:
             self.game.advance(0.5)
         if name in ("btn_close", "btn_rate", "btn_next", "btn_next_lose_lv3", "btn_cancel", "btn_confirm"):
             memory.pop(top, None)
+        if top == "LuckyWheelPopup" and name in ("btn_spin", "btn_spin_video"):
+            self.game.advance(2.5)  # the wheel turns for two seconds
 
     def choose(self, top, buttons, done, watch):
         def have(n):
             return n in buttons
+
+        if top == "OfflineEarningPopup":
+            if have("btn_claimx2") and "btn_claimx2" not in done and watch:
+                return "btn_claimx2", True
+            return ("btn_claim", False) if have("btn_claim") else None
+        if top == "GiftPopup":
+            if have("btn_reward") and "btn_reward" not in done and watch:
+                return "btn_reward", True
+            return ("btn_close", False) if have("btn_close") else None
+        if top == "Only1TimePopup":
+            if have("btn_claim_video") and "btn_claim_video" not in done and watch:
+                return "btn_claim_video", True
+            if have("btn_claim") and "btn_claim" not in done and self.chance(0.5):
+                return "btn_claim", False
+            return ("btn_close", False) if have("btn_close") else None
+        if top == "LuckyWheelPopup":
+            if have("btn_spin") and "btn_spin" not in done:
+                return "btn_spin", False
+            if have("btn_spin_video") and "btn_spin_video" not in done and watch:
+                return "btn_spin_video", True
+            return ("btn_close", False) if have("btn_close") else None
+        if top == "DailyRewardPopup":
+            if have("btn_claimx2") and "btn_claimx2" not in done and watch:
+                return "btn_claimx2", True
+            if have("btn_claim") and "btn_claim" not in done:
+                return "btn_claim", False
+            if have("btn_claim_next_day") and "btn_claim_next_day" not in done and watch:
+                return "btn_claim_next_day", True
+            return ("btn_close", False) if have("btn_close") else None
 
         if top == "RatingPopup":
             stars = [n for n in buttons if n.startswith("star_")]

@@ -26,6 +26,8 @@ SPENDS = {
     "tap buy_human": ("price_human", 1),
     "tap buy_animal2": ("price_animal", BUNDLE),
     "tap buy_human2": ("price_human", BUNDLE),
+    # The offer of the day: twice the dearer price (ui/Only1TimePopup.h).
+    "tap Only1TimePopup/main/btn_claim": ("price_dearer", 2),
 }
 
 
@@ -51,6 +53,11 @@ class Ledger:
         self.in_flight = None  # (key, value) of a soak write sent and not acknowledged
         self.team_at_coins = None  # the team when the coins were last read
         self.restart_board = None  # the board the game must show once it has loaded after a restart
+
+    def price(self, name):
+        if name == "price_dearer":
+            return max(self.prices["price_animal"], self.prices["price_human"])
+        return self.prices[name]
 
     # --- while the game runs
 
@@ -211,7 +218,7 @@ class Ledger:
                 if name == "level_unlock":
                     high = acknowledged + len(commands)
                 if name == "long_coin":
-                    low -= sum(self.prices[SPENDS[c][0]] * SPENDS[c][1] for c in commands if c in SPENDS)
+                    low -= sum(self.price(SPENDS[c][0]) * SPENDS[c][1] for c in commands if c in SPENDS)
             lesson = name == "long_coin" and commands and got == LESSON_COINS and self.progress["level_unlock"] == 0
             if not lesson and (got < low or (high is not None and got > high)):
                 after = f" after {', '.join(f'`{c}`' for c in commands)}" if commands else ""

@@ -7,6 +7,8 @@ lines only choose what the next video does.
 from . import board
 
 VIDEO_OUTCOMES = ("reward", "reward", "reward", "close", "nofill", "fail")
+# The offer of the day bought for coins (the ledger knows its price).
+OFFER_BUY = "tap Only1TimePopup/main/btn_claim"
 
 
 class Player:
@@ -36,6 +38,40 @@ class Player:
 
     def popup(self, popups):
         r = self.rng
+        # The home screen's own popups open over the board and over nothing else.
+        if "OfflineEarningPopup" in popups:
+            if r.random() < 0.4:
+                return self.video("tap OfflineEarningPopup/main/btn_claimx2")
+            return [("tap OfflineEarningPopup/main/btn_claim", "game")]
+        if "GiftPopup" in popups:
+            if r.random() < 0.5:
+                return self.video("tap GiftPopup/main/btn_reward")
+            return [("tap GiftPopup/main/btn_close", "game")]
+        if "Only1TimePopup" in popups:
+            choice = r.random()
+            if choice < 0.3:
+                return [(OFFER_BUY, "game")]
+            if choice < 0.6:
+                return self.video("tap Only1TimePopup/main/btn_claim_video")
+            return [("tap Only1TimePopup/main/btn_close", "game")]
+        if "LuckyWheelPopup" in popups:
+            choice = r.random()
+            if choice < 0.3:
+                return [("tap LuckyWheelPopup/main/btn_spin", "game")]
+            if choice < 0.5:
+                return self.video("tap LuckyWheelPopup/main/btn_spin_video")
+            if choice < 0.7:
+                return [(f"advance {r.choice((0.5, 1, 2))}", "game")]
+            return [("tap LuckyWheelPopup/main/btn_close", "game")]
+        if "DailyRewardPopup" in popups:
+            choice = r.random()
+            if choice < 0.3:
+                return [("tap DailyRewardPopup/main/btn_claim", "game")]
+            if choice < 0.5:
+                return self.video("tap DailyRewardPopup/main/btn_claimx2")
+            if choice < 0.65:
+                return self.video("tap DailyRewardPopup/main/btn_claim_next_day")
+            return [("tap DailyRewardPopup/main/btn_close", "game")]
         if "RatingPopup" in popups:
             return [("tap btn_close", "game")]
         if "DeletePopup" in popups:
@@ -75,6 +111,7 @@ class Player:
             (0 if full else 3, lambda: [(r.choice(("tap buy_animal2", "tap buy_human2")), "game")]),
             (0 if full else 6, lambda: self.video(r.choice(("tap notbuy_animal", "tap notbuy_human")))),
             (4, lambda: self.video("tap btn_add_coin")),
+            (2, lambda: [("gift", "game")]),
             (30 if full and not merges else 6, lambda: [("tap btn_start", "game")]),
             (5, lambda: [(f"advance {r.choice((0.1, 0.5, 2))}", "game")]),
             (3, lambda: [("pause on", "game"), ("advance 0.1", "game"), ("pause off", "game")]),
