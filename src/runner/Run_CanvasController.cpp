@@ -106,7 +106,7 @@ void Run_CanvasController::Revive() {
         [self] {
             if (Run_CanvasController* c = self.get()) c->Revived();
         },
-        fail, LevelIndex(), where::run_revive);
+        fail, LevelIndex(), where::run_revive, "Watch to revive your squad");
 }
 
 void Run_CanvasController::Revived() {

@@ -82,7 +82,7 @@ void DailyReward::ClaimX2() {
             if (!p || p->claimed || PrefData(p->engine()).day_claimed() == p->day_count_from_install) return;
             p->Claim();
         },
-        [] { UIController::Notice("Watch failed, try again!", false); });
+        [] { UIController::Notice("Watch failed, try again!", false); }, "Watch to claim today's reward");
 }
 
 void DailyReward::ClaimNextDay() {
@@ -102,7 +102,7 @@ void DailyReward::ClaimNextDay() {
             }
             p->ActiveBtnClaimNextDay();
         },
-        [] { UIController::Notice("Watch failed, try again!", false); });
+        [] { UIController::Notice("Watch failed, try again!", false); }, "Watch to claim tomorrow's reward now");
 }
 
 void DailyReward::ActiveBtnClaimNextDay() {

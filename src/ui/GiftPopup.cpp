@@ -71,5 +71,5 @@ void GiftPopup::ClickReward() {
             if (BattleLink* battle = BattleLink::instance) battle->UpdatePrice();
             p->Hide();
         },
-        [] { UIController::Notice("Watch failed, try again!", false); });
+        [] { UIController::Notice("Watch failed, try again!", false); }, HomeRewards::CoinOffer(coin));
 }

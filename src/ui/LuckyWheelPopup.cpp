@@ -212,5 +212,5 @@ void LuckyWheelPopup::SpinVideo() {
         [self] {
             if (LuckyWheelPopup* p = self.get()) p->Spin(false);
         },
-        [] { UIController::Notice("Watch failed, try again!", false); });
+        [] { UIController::Notice("Watch failed, try again!", false); }, "Watch to spin the wheel");
 }

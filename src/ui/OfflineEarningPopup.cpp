@@ -51,5 +51,5 @@ void OfflineEarningPopup::ClaimX2() {
         [self] {
             if (OfflineEarningPopup* p = self.get()) p->Pay(p->coinVideo);
         },
-        [] { UIController::Notice("Watch failed, try again!", false); });
+        [] { UIController::Notice("Watch failed, try again!", false); }, HomeRewards::CoinOffer(coinVideo));
 }

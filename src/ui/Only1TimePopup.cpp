@@ -70,5 +70,5 @@ void Only1TimePopup::ClaimByVideo() {
             if (!p || p->bought) return;
             if (p->Grant(0)) p->Hide();
         },
-        [] { UIController::Notice("Watch failed, try again!", false); });
+        [] { UIController::Notice("Watch failed, try again!", false); }, "Watch to get the offer's units");
 }
