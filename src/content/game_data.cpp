@@ -1,8 +1,10 @@
 #include "content/game_data.h"
 
 #include "content/ads_data_loader.h"
+#include "content/track_data_loader.h"
 
 std::string load_game_data(const std::filesystem::path& data_dir, GameData& out) {
     if (std::string error = load_game_content(data_dir, out.content); !error.empty()) return error;
-    return load_ads_data(data_dir / "ads.json", out.ads);
+    if (std::string error = load_ads_data(data_dir / "ads.json", out.ads); !error.empty()) return error;
+    return load_tracks(data_dir / "tracks", out.tracks);
 }

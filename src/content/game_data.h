@@ -1,19 +1,22 @@
 #pragma once
-// Everything the game reads from its data folder at start-up: the unit table and level list,
-// and the ad network's identifiers. Loaded once, before the first scene, and read-only after;
-// the scenes built from it share it (register_game_scenes).
+// Everything the game reads from its data folder at start-up: the unit table and level list, the
+// ad network's identifiers and the runner tracks. Loaded once, before the first scene, and
+// read-only after; the scenes built from it share it (register_game_scenes).
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/content_data.h"
+#include "content/track_file.h"
 #include "services/AdsSettings.h"
 
 struct GameData {
-    GameContent content;  // units.json, levels.json
-    AdsSettings ads;      // ads.json
+    GameContent content;            // units.json, levels.json
+    AdsSettings ads;                // ads.json
+    std::vector<TrackFile> tracks;  // tracks/track_00.json, ...: entry i is track i
 };
 
-// Loads data_dir/units.json, data_dir/levels.json and data_dir/ads.json, in that order. Empty on
-// success; otherwise the first problem as "<file>: <field>: <what is wrong>", and the game must
-// not start.
+// Loads data_dir/units.json, data_dir/levels.json, data_dir/ads.json and the tracks of
+// data_dir/tracks/, in that order. Empty on success; otherwise the first problem as
+// "<file>: <field>: <what is wrong>", and the game must not start.
 std::string load_game_data(const std::filesystem::path& data_dir, GameData& out);
