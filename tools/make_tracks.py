@@ -330,7 +330,7 @@ def bomb_take(n, half, lot):
 
 def track_00():
     t = Track("first steps: everything good stands in the middle", theme=0)
-    t.recruits(1).gate("add", 1).recruits(1).run(4).gate("subtract", 2, x=4).gate("multiply", 2).run(4)
+    t.recruits(1).gate("subtract", 1, x=-4).gate("add", 1).recruits(1).run(4).gate("subtract", 2, x=4).gate("multiply", 2).run(4)
     t.recruits(1).run(6)
     return t
 

@@ -2,9 +2,13 @@
 // the folder of tracks as the game loads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -288,3 +292,92 @@ TEST_F(TrackFolder, GapsStrayFilesTooFewTracksAndBadTracksStopTheLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// The squad's box width with n members: 1.2 a column of the running formation.
+float squad_width(int32_t n) {
+    int32_t cols = n <= 1 ? 1 : n <= 4 ? 2 : n / 3 + 1 + (n % 3 == 2 ? 1 : 0);
+    return 1.2f * static_cast<float>(std::min(cols, 7));
+}
+
+// A player who never touches the joystick: the squad runs along x = 0 and meets every gate,
+// recruit and enemy its box overlaps, in running order (a gate panel is 4 wide, a figure 1).
+int32_t straight_run(const TrackFile& t) {
+    struct Meet {
+        float z;
+        const InforObject* what;
+        bool gate;
+    };
+    std::vector<Meet> meets;
+    for (const InforObject& b : t.data.boards) meets.push_back({b.localPos.z, &b, true});
+    for (const InforObject& o : t.data.localObjOnMap) meets.push_back({o.localPos.z, &o, false});
+    std::stable_sort(meets.begin(), meets.end(), [](const Meet& a, const Meet& b) { return a.z < b.z; });
+    int32_t n = 1;
+    float row_z = -1e9f;
+    for (const Meet& m : meets) {
+        const float reach = squad_width(n) / 2 + (m.gate ? 2.0f : 0.5f);
+        if (std::abs(m.what->localPos.x) >= reach) continue;
+        if (!m.gate) {
+            n += m.what->calculator == Calculator::Addition ? 1 : -1;
+        } else if (std::abs(m.z - row_z) >= 0.01f) {  // the other gate of a row sinks with the first
+            row_z = m.z;
+            const int32_t k = m.what->count;
+            switch (m.what->calculator) {
+                case Calculator::Addition: n += k; break;
+                case Calculator::Subtraction: n -= k; break;
+                case Calculator::Multiplication: n *= 2; break;
+                case Calculator::Division: n -= n / k == 0 ? n : n / k; break;
+            }
+        }
+        if (n <= 0) return 0;
+    }
+    return n;
+}
+
+class ShippedTracks : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(load_tracks(fs::path(ZG_SOURCE_DIR) / "data" / "tracks", tracks), ""); }
+    std::vector<TrackFile> tracks;
+};
+
+}  // namespace
+
+TEST_F(ShippedTracks, TheFirstTrackIsFinishedWithoutSteering) {
+    ASSERT_GE(tracks.size(), 24u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(tracks[i].data.forward) << "track " << i << " teaches";
+    // Nothing on the first track but gates, recruits and enemies, all met on the centre line.
+    EXPECT_TRUE(tracks[0].devices.empty());
+    EXPECT_GE(straight_run(tracks[0]), 5);
+}
+
+TEST_F(ShippedTracks, EveryHazardAndDeviceIsOnAtLeastTwoTracks) {
+    std::map<std::string, int> tracks_with;
+    for (const TrackFile& t : tracks) {
+        std::set<std::string> here;
+        if (!t.data.forward) here.insert("backward");
+        if (!t.data.keys.empty()) here.insert("key");
+        if (!t.data.fences.empty()) here.insert("fence");
+        for (const InforObject& o : t.data.localObjOnMap)
+            here.insert(o.calculator == Calculator::Addition ? "recruit" : "enemy");
+        for (const InforObject& b : t.data.boards) here.insert("gate " + std::to_string(int(b.calculator)));
+        for (const TrackDevice& d : t.devices) {
+            here.insert("device " + std::to_string(int(d.kind)));
+            if (d.kind == TrackDeviceKind::Obstacle) here.insert(d.isCollision ? "harmless obstacle" : "saw");
+            if (d.kind == TrackDeviceKind::Ramp) here.insert(d.flyUp ? "ramp up" : "ramp down");
+            if (d.kind == TrackDeviceKind::Switch && d.danger) here.insert("danger switch");
+            if (d.kind == TrackDeviceKind::Bomb && d.lotOf) here.insert("lotOf bomb");
+            for (const TrackAction& a : d.actions) here.insert("call " + std::to_string(int(a.call)));
+        }
+        for (const std::string& s : here) ++tracks_with[s];
+    }
+    std::vector<std::string> wanted = {"backward",  "key",     "fence",     "recruit",           "enemy",
+                                       "saw",       "ramp up", "ramp down", "harmless obstacle", "danger switch",
+                                       "lotOf bomb"};
+    for (int i = 0; i < 4; ++i) wanted.push_back("gate " + std::to_string(i));
+    for (int i = 0; i < 6; ++i) wanted.push_back("device " + std::to_string(i));
+    for (int i = 0; i < 6; ++i) {
+        if (i != int(TrackCall::RemoveA)) wanted.push_back("call " + std::to_string(i));
+    }
+    for (const std::string& w : wanted) EXPECT_GE(tracks_with[w], 2) << w;
+}
