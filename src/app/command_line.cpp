@@ -33,8 +33,8 @@ options:
   --dt SECONDS            length of one frame run by a command, 0.0001 to 1 (default 1/60)
   --clock DATETIME        start of the device clock, YYYY-MM-DDTHH:MM:SS local time
                           (default: the computer's clock)
-  --data DIR              folder of the game's data files (units.json, levels.json, ads.json;
-                          default: the data folder of the source tree)
+  --data DIR              folder of the game's data files (units.json, levels.json, ads.json,
+                          tracks/track_00.json ...; default: the data folder of the source tree)
   --demo                  start the engine's demo scene instead of the game
   --track-preview N FILE  draw runner track N of the data folder from above into the PNG
                           FILE and quit (goes with --data only)

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kScale = 12;    // pixels per world unit
 constexpr float kHalfView = 8;  // world units either side of x = 0 shown in a column
-constexpr float kMinColumnLength = 50;
+constexpr float kColumnLength = 50;
 constexpr int kMaxColumns = 12;  // a longer track gets longer columns
 constexpr float kColumnGap = 20;
 constexpr float kMargin = 12;
@@ -59,8 +59,9 @@ public:
             z_max_ = std::max(z_max_, p.pos.z + p.size.z / 2);
         }
         const float length = std::max(1.0f, z_max_ - z_min_);
-        column_length_ = std::max(kMinColumnLength, length / kMaxColumns);
-        columns_ = std::max(1, static_cast<int>(std::ceil(length / column_length_ - 1e-4f)));
+        // Columns of about kColumnLength, shared out evenly so the last one is not left nearly empty.
+        columns_ = std::clamp(static_cast<int>(std::ceil(length / kColumnLength - 1e-4f)), 1, kMaxColumns);
+        column_length_ = length / static_cast<float>(columns_);
     }
 
     PreviewCanvas draw() {
@@ -163,33 +164,42 @@ private:
         }
     }
 
-    void dot(float x, float z, float radius_units, Color fill, Color ring) {
-        const int col = column_of(z);
-        clip_to(col);
-        const CanvasPoint p = map(col, x, z);
-        canvas_->fill_circle(p.x, p.y, radius_units * kScale + 1.5f, ring);
-        canvas_->fill_circle(p.x, p.y, radius_units * kScale, fill);
+    // Calls draw(column) for the column of z and, when z is within a mark's reach of the column's
+    // end, for the neighbour too, so a mark on a column's edge shows whole on one side or the other.
+    template <typename Draw>
+    void near_columns(float z, Draw draw) {
+        constexpr float kReach = 1.5f;
+        for (int col = column_of(z - kReach); col <= column_of(z + kReach); ++col) {
+            clip_to(col);
+            draw(col);
+        }
         canvas_->clear_clip();
+    }
+
+    void dot(float x, float z, float radius_units, Color fill, Color ring) {
+        near_columns(z, [&](int col) {
+            const CanvasPoint p = map(col, x, z);
+            canvas_->fill_circle(p.x, p.y, radius_units * kScale + 1.5f, ring);
+            canvas_->fill_circle(p.x, p.y, radius_units * kScale, fill);
+        });
     }
 
     void cross(float x, float z, Color colour) {
-        const int col = column_of(z);
-        clip_to(col);
-        const CanvasPoint p = map(col, x, z);
-        canvas_->line(p.x - 6, p.y - 6, p.x + 6, p.y + 6, 3, colour);
-        canvas_->line(p.x - 6, p.y + 6, p.x + 6, p.y - 6, 3, colour);
-        canvas_->clear_clip();
+        near_columns(z, [&](int col) {
+            const CanvasPoint p = map(col, x, z);
+            canvas_->line(p.x - 6, p.y - 6, p.x + 6, p.y + 6, 3, colour);
+            canvas_->line(p.x - 6, p.y + 6, p.x + 6, p.y - 6, 3, colour);
+        });
     }
 
     void label(float x, float z, std::string_view s, Color colour, float height = 14) {
-        const int col = column_of(z);
-        clip_to(col);
-        const CanvasPoint p = map(col, x, z);
         const float w = canvas_->text_width(font_, s, height);
-        canvas_->fill_rect(p.x - w / 2 - 3, p.y - height * 0.8f, p.x + w / 2 + 3, p.y + height * 0.3f,
-                           Color(0, 0, 0, 0.55f));
-        canvas_->text(font_, s, p.x, p.y, height, colour, true);
-        canvas_->clear_clip();
+        near_columns(z, [&](int col) {
+            const CanvasPoint p = map(col, x, z);
+            canvas_->fill_rect(p.x - w / 2 - 3, p.y - height * 0.8f, p.x + w / 2 + 3, p.y + height * 0.3f,
+                               Color(0, 0, 0, 0.55f));
+            canvas_->text(font_, s, p.x, p.y, height, colour, true);
+        });
     }
 
     void draw_pieces() {
@@ -274,14 +284,13 @@ private:
         }
         for (const PosAngleObj& k : t_.data.keys) {
             const Vec3 p = track_obstacle_point(t_, k.localPos);
-            const int col = column_of(p.z);
-            clip_to(col);
-            const CanvasPoint c = map(col, p.x, p.z);
-            const float r = 0.7f * kScale;
-            canvas_->fill_polygon({{c.x, c.y - r - 2}, {c.x + r + 2, c.y}, {c.x, c.y + r + 2}, {c.x - r - 2, c.y}},
-                                  kBomb);
-            canvas_->fill_polygon({{c.x, c.y - r}, {c.x + r, c.y}, {c.x, c.y + r}, {c.x - r, c.y}}, kKey);
-            canvas_->clear_clip();
+            near_columns(p.z, [&](int col) {
+                const CanvasPoint c = map(col, p.x, p.z);
+                const float r = 0.7f * kScale;
+                canvas_->fill_polygon({{c.x, c.y - r - 2}, {c.x + r + 2, c.y}, {c.x, c.y + r + 2}, {c.x - r - 2, c.y}},
+                                      kBomb);
+                canvas_->fill_polygon({{c.x, c.y - r}, {c.x + r, c.y}, {c.x, c.y + r}, {c.x - r, c.y}}, kKey);
+            });
         }
         for (const InforObject& o : t_.data.localObjOnMap) {
             const bool recruit = o.calculator == Calculator::Addition;
@@ -291,7 +300,9 @@ private:
             const Vec3 size{4, 0, 0.6f};
             box(g.localPos, size, is_gate_good(g.calculator) ? kGateGood : kGateBad);
             box_outline(g.localPos, size, kText, 1);
-            label(g.localPos.x, g.localPos.z + 0.9f, gate_label(g), kText, 15);
+            // The label goes above the panel, or below it where the column ends just above.
+            const bool room = column_of(g.localPos.z + 2.2f) == column_of(g.localPos.z);
+            label(g.localPos.x, g.localPos.z + (room ? 0.9f : -1.6f), gate_label(g), kText, 15);
         }
     }
 
@@ -376,7 +387,7 @@ private:
     size_t index_;
     const FontFace& font_;
     PreviewCanvas* canvas_ = nullptr;
-    float z_min_ = 0, z_max_ = 0, column_length_ = kMinColumnLength;
+    float z_min_ = 0, z_max_ = 0, column_length_ = kColumnLength;
     int columns_ = 1;
 };
 

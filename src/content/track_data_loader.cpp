@@ -438,7 +438,8 @@ private:
 
     void resolve_bridge() {
         if (!r_.ok() || t_.bridge < 0) return;
-        const auto& [bridge, gap] = gap_of_bridge_;
+        const size_t bridge = gap_of_bridge_.first;
+        const std::string& gap = gap_of_bridge_.second;
         const Path p = ContentReader::child(ContentReader::element("devices", bridge), "triggerDie");
         const auto it = std::find_if(t_.devices.begin(), t_.devices.end(),
                                      [&](const TrackDevice& d) { return d.id == gap; });
