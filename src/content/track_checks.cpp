@@ -165,10 +165,28 @@ private:
                         r_.fail(field(path, "lotOf"), "takes one more of half the squad; without half it does nothing");
                     } else if (callers(i, TrackCall::Explosive).empty() && callers(i, TrackCall::RemoveA).empty()) {
                         r_.fail(path, "the bomb \"" + d.id + "\" is fired by no trigger or switch (Explosive)");
+                    } else {
+                        check_fired_once(i);
                     }
                     break;
                 case TrackDeviceKind::Ramp: check_ramp(d, path); break;
                 default: break;
+            }
+        }
+    }
+
+    // A trigger on anything but the squad's body fires once for every member or figure that
+    // enters, so a bomb would take its share again and again.
+    void check_fired_once(size_t bomb) {
+        for (const TrackCall call : {TrackCall::Explosive, TrackCall::RemoveA}) {
+            for (const size_t caller : callers(bomb, call)) {
+                const TrackDevice& c = t_.devices[caller];
+                if (c.kind == TrackDeviceKind::Trigger && c.tagCompare != "Player") {
+                    r_.fail(ContentReader::child(ContentReader::element("devices", caller), "tagCompare"),
+                            "\"" + c.tagCompare + "\" fires once for each that enters, so the bomb \"" +
+                                t_.devices[bomb].id + "\" would go off again and again; fire it on \"Player\"");
+                    return;
+                }
             }
         }
     }

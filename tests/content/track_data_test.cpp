@@ -177,6 +177,8 @@ TEST(TrackFile, EachFaultNamesTheFieldAndLeavesTheTrackAsItWas) {
         // Bombs and ramps.
         {"a bomb nothing fires", [](json& d) { d["devices"][3]["onTrigger"].erase(0); },
          "devices[4]: the bomb \"bomb1\" is fired by no trigger or switch"},
+        {"a bomb fired for every member", [](json& d) { d["devices"][3]["tagCompare"] = "ally"; },
+         "devices[3].tagCompare: \"ally\" fires once for each that enters"},
         {"lotOf without half",
          [](json& d) {
              d["devices"][4]["half"] = false;
