@@ -280,7 +280,7 @@ private:
     void draw_placed() {
         for (const PosAngleObj& f : t_.data.fences) {
             const Vec3 p = track_obstacle_point(t_, f.localPos);
-            turned_box(p, {2, 0, 0.35f}, t_.obstacle_parent.localAngle.y + f.localAngle.y, kFence);
+            turned_box(p, {2, 0, 0.2f}, t_.obstacle_parent.localAngle.y + f.localAngle.y, kFence);
         }
         for (const PosAngleObj& k : t_.data.keys) {
             const Vec3 p = track_obstacle_point(t_, k.localPos);
