@@ -491,7 +491,8 @@ namespace {
 std::optional<size_t> track_index_of(const std::string& name) {
     if (!name.starts_with("track_") || !name.ends_with(".json")) return std::nullopt;
     const std::string digits = name.substr(6, name.size() - 11);
-    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+    if (digits.empty() || digits.size() > 4 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     const size_t index = std::stoul(digits);
     if (track_file_name(index) != name) return std::nullopt;
