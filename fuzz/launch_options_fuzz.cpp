@@ -31,5 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(!o.frames || !o.headless, "--frames is for the window");
     require((!o.store || !o.store->empty()) && (!o.script || !o.script->empty()) && (!o.data || !o.data->empty()),
             "a file or folder given is not empty");
+    require(!o.track_preview || (*o.track_preview >= 0 && *o.track_preview <= 999 && !o.track_preview_png.empty() &&
+                                 !o.headless && !o.script && !o.store),
+            "--track-preview has a track number, a file, and no game options beside it");
     return 0;
 }

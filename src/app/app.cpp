@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "app/game_view.h"
 #include "app/store_setup.h"
+#include "app/track_preview.h"
 #include "app/window_loop.h"
 #include "app/window_services.h"
 #include "content/game_data.h"
@@ -18,6 +19,29 @@
 
 namespace zg {
 namespace {
+
+// --track-preview: reads the data folder as the game does, then draws the one track.
+int preview_track(const AppOptions& o, std::ostream& out, std::ostream& err) {
+    GameData game;
+    const std::string folder = o.data ? *o.data : std::string(ZG_DATA_DIR);
+    if (std::string error = load_game_data(folder, game); !error.empty()) {
+        err << "zorblin: " << error << "\n";
+        return kExitCannotRun;
+    }
+    const auto index = static_cast<size_t>(*o.track_preview);
+    if (index >= game.tracks.size()) {
+        err << "zorblin: --track-preview: there is no track " << index << " (the data folder holds tracks 0 to "
+            << game.tracks.size() - 1 << ")\n";
+        return kExitCannotRun;
+    }
+    std::string error;
+    if (!write_track_preview(game.tracks[index], index, o.track_preview_png, error)) {
+        err << "zorblin: --track-preview: " << error << "\n";
+        return kExitCannotRun;
+    }
+    out << "zorblin: track " << index << " drawn in " << o.track_preview_png << "\n";
+    return kExitOk;
+}
 
 uint64_t fresh_seed() {
     std::random_device rd;
@@ -37,6 +61,7 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
         out << usage_text();
         return kExitOk;
     }
+    if (o.track_preview) return preview_track(o, out, err);
     const bool windowed = !o.headless;
 
     std::ifstream script;

@@ -34,8 +34,11 @@ options:
   --clock DATETIME        start of the device clock, YYYY-MM-DDTHH:MM:SS local time
                           (default: the computer's clock)
   --data DIR              folder of the game's data files (units.json, levels.json, ads.json,
-                          rewards.json; default: the data folder of the source tree)
+                          rewards.json, tracks/track_00.json ...; default: the data folder
+                          of the source tree)
   --demo                  start the engine's demo scene instead of the game
+  --track-preview N FILE  draw runner track N of the data folder from above into the PNG
+                          FILE and quit (goes with --data only)
   --expect                check the `#>` and `#~` expectation lines of the script against the
                           replies; exit 3 on a mismatch (used by tools/run_scenario.sh)
   -h, --help              this text
@@ -55,7 +58,7 @@ struct Flag {
 constexpr Flag kFlags[] = {
     {"--headless", false}, {"--render", false},       {"--window", true}, {"--frames", true}, {"--script", true},
     {"--store", true},     {"--memory-store", false}, {"--seed", true},   {"--dt", true},     {"--clock", true},
-    {"--expect", false},   {"--help", false},         {"--demo", false},  {"--data", true},
+    {"--expect", false},   {"--help", false},         {"--demo", false},  {"--data", true},   {"--track-preview", true},
 };
 
 const Flag* find_flag(std::string_view name) {
@@ -139,6 +142,27 @@ CommandLineResult parse_command_line(std::span<const std::string_view> args) {
             r.error = "option " + std::string(flag->name) + " given twice";
             return r;
         }
+        if (flag->name == "--track-preview") {
+            // Two values: the track's number and the picture's file.
+            if (value || i + 2 >= args.size()) {
+                r.error = "--track-preview needs a track number and a PNG file";
+                return r;
+            }
+            const auto n = parse_integer(args[i + 1]);
+            if (!n || *n < 0 || *n > 999) {
+                r.error = "--track-preview: the track number must be a whole number from 0 to 999, got '" +
+                          std::string(args[i + 1]) + "'";
+                return r;
+            }
+            if (args[i + 2].empty()) {
+                r.error = "--track-preview needs a PNG file";
+                return r;
+            }
+            r.options.track_preview = *n;
+            r.options.track_preview_png = std::string(args[i + 2]);
+            i += 2;
+            continue;
+        }
         if (flag->takes_value && !value) {
             if (i + 1 >= args.size()) {
                 r.error = "option " + std::string(flag->name) + " needs a value";
@@ -153,7 +177,9 @@ CommandLineResult parse_command_line(std::span<const std::string_view> args) {
         if (!r.ok()) return r;
     }
     const AppOptions& o = r.options;
-    if (o.memory_store && o.store)
+    if (o.track_preview && seen.size() > (o.data ? 2u : 1u))
+        r.error = "--track-preview goes with --data only";
+    else if (o.memory_store && o.store)
         r.error = "--store and --memory-store exclude each other";
     else if (o.render && !o.headless)
         r.error = "--render goes with --headless (the window always draws)";

@@ -15,16 +15,18 @@ struct AppOptions {
     int window_width = 540;  // --window WxH: the window's (or the offscreen picture's) size
     int window_height = 960;
     bool window_size_given = false;
-    std::optional<int64_t> frames;      // the window closes after this many drawn frames
-    std::optional<std::string> script;  // automation commands from this file instead of stdin
-    std::optional<std::string> store;   // SQLite store file; default_store_path() when absent
-    bool memory_store = false;          // nothing written to disk (tests, scenarios)
-    std::optional<uint64_t> seed;       // a fresh seed when absent (reported by `state`)
-    double frame_time = 1.0 / 60.0;     // seconds of one frame, fixed when headless
-    std::optional<int64_t> clock;       // start of the device clock, local seconds (local_date_time.h)
-    bool expect = false;                // check `#>` / `#~` lines of the script (tools/run_scenario.sh)
-    bool demo = false;                  // the engine's demo scene instead of the game
-    std::optional<std::string> data;    // folder of the game's data files; the built-in one when absent
+    std::optional<int64_t> frames;         // the window closes after this many drawn frames
+    std::optional<std::string> script;     // automation commands from this file instead of stdin
+    std::optional<std::string> store;      // SQLite store file; default_store_path() when absent
+    bool memory_store = false;             // nothing written to disk (tests, scenarios)
+    std::optional<uint64_t> seed;          // a fresh seed when absent (reported by `state`)
+    double frame_time = 1.0 / 60.0;        // seconds of one frame, fixed when headless
+    std::optional<int64_t> clock;          // start of the device clock, local seconds (local_date_time.h)
+    bool expect = false;                   // check `#>` / `#~` lines of the script (tools/run_scenario.sh)
+    bool demo = false;                     // the engine's demo scene instead of the game
+    std::optional<std::string> data;       // folder of the game's data files; the built-in one when absent
+    std::optional<int64_t> track_preview;  // --track-preview N FILE.png: draw track N instead of playing
+    std::string track_preview_png;
 };
 
 struct CommandLineResult {

@@ -20,6 +20,7 @@ TEST(StartupData, ShippedFolderLoadsEverything) {
     EXPECT_EQ(data.content.level_data.AnimalLevelData, &data.content.units);
     EXPECT_EQ(data.ads.app_key, "zorblin-gobbet-ads-app");
     EXPECT_EQ(data.ads.rewarded_ad_unit, "zorblin-gobbet-rewarded-1");
+    EXPECT_GE(data.tracks.size(), 24u);
 }
 
 TEST(StartupData, FirstBadFileIsNamedWithItsProblem) {
@@ -35,6 +36,8 @@ TEST(StartupData, FirstBadFileIsNamedWithItsProblem) {
         {"ads.json", R"({"app_key": "", "rewarded_ad_unit": "r", "app_open_ad_unit": "o"})",
          "ads.json: app_key: must be a non-empty text"},
         {"ads.json", R"({"app_key": "k", "app_open_ad_unit": "o"})", "ads.json: rewarded_ad_unit: missing"},
+        {"tracks/track_01.json", "{}", "tracks/track_01.json: forward: missing"},
+        {"tracks/track_00.json", nullptr, "tracks/track_00.json: missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " <- " + (c.text ? c.text : "(missing)"));
@@ -43,6 +46,7 @@ TEST(StartupData, FirstBadFileIsNamedWithItsProblem) {
         fs::create_directories(dir);
         for (const char* name : {"units.json", "levels.json", "ads.json", "rewards.json"})
             fs::copy_file(kDataDir / name, dir / name);
+        fs::copy(kDataDir / "tracks", dir / "tracks");
         fs::remove(dir / c.file);
         if (c.text) std::ofstream(dir / c.file) << c.text;
 
