@@ -14,14 +14,18 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "ui/BonusLevelPopup.h"
 #include "ui/DeletePopup.h"
 #include "ui/Deleting.h"
+#include "ui/DictionaryPopup.h"
 #include "ui/LuckyBoxPopup.h"
 #include "ui/NewLevelPopup.h"
 #include "ui/NotiPopup.h"
 #include "ui/PanelGem.h"
 #include "ui/PanelMoney.h"
 #include "ui/RatingPopup.h"
+#include "ui/SettingPopup.h"
+#include "ui/SummonPopup.h"
 #include "ui/UIController.h"
 #include "ui/WinPopup.h"
 
@@ -48,6 +52,8 @@ constexpr float kKeyPitch = 74.0f;
 const Color kKeyPlateColor{0.10f, 0.12f, 0.20f, 0.75f};
 const Color kEmptySlot{1.0f, 1.0f, 1.0f, 0.25f};
 const Vec2 kBinSize{210.0f, 210.0f};
+const Vec2 kSettingButton{110.0f, 110.0f};
+constexpr Vec2 kSettingFromTopLeft{kSideMargin, kFirstRowY - 420.0f};
 
 // Pins `object` to a corner of the screen by its own matching corner.
 void pin(GameObject& object, Vec2 corner, Vec2 offset, Vec2 size) {
@@ -120,12 +126,15 @@ void build_side_buttons(GameObject& canvas, UIController& ui) {
     wheel.set_active(false);
     ui.btn_lucky_wheel = &wheel;
 
+    Ref<UIController> self(&ui);
+    // The card collection is the unit dictionary.
     GameObject& card = side_button(canvas, "btn_card", "CARDS", "star", top_right, {-kSideMargin, kFirstRowY - 260.0f},
-                                   kSideButton, kBlue, [] { UIController::Notice("Coming soon", true); });
+                                   kSideButton, kBlue, [self] {
+                                       if (UIController* c = self.get()) c->ShowDictionary();
+                                   });
     card.set_active(false);
     ui.btn_card = &card;
 
-    Ref<UIController> self(&ui);
     // Down by the buy buttons, in the grass between the board and the bundle row: the right
     // column's third place would cover the gift at the end of the halfway line.
     GameObject& summon = side_button(canvas, "btn_summon", "SUMMON", "gem", {1.0f, 0.0f}, kSummonFromBottomRight,
@@ -157,6 +166,17 @@ void build_delete_zone(GameObject& canvas, UIController& ui) {
     ui.btn_delete = &z;
 }
 
+// The settings: a small round button in the top-left corner under the coin counter.
+void build_setting_button(GameObject& canvas, UIController& ui) {
+    Ref<UIController> self(&ui);
+    Button* btn = button(canvas, "btn_setting", {}, {0, 0}, kSettingButton, kInset, [self] {
+        if (UIController* c = self.get()) c->ShowSetting();
+    });
+    pin(btn->game_object(), {0.0f, 1.0f}, kSettingFromTopLeft, kSettingButton);
+    icon(btn->game_object(), "icon", "ring", {0, 0}, kSettingButton * 0.7f);
+    ui.btn_setting = &btn->game_object();
+}
+
 }  // namespace
 
 UIController* build_home_controller(Engine& engine, GameObject& canvas, const GameData& data) {
@@ -179,5 +199,11 @@ UIController* build_home_controller(Engine& engine, GameObject& canvas, const Ga
     ui->luckyBoxPopup = home_popups::build_lucky_box_popup(popups);
     ui->deletePopup = home_popups::build_delete_popup(popups, data);
     ui->ratingPopup = home_popups::build_rating_popup(popups);
+    // Summon shop, dictionary, settings and the bonus-level offer.
+    ui->summonPopup = home_popups::build_summon_popup(popups, data);
+    ui->dictionaryPopup = home_popups::build_dictionary_popup(popups, data);
+    ui->settingPopup = home_popups::build_setting_popup(popups);
+    ui->bonusLevelPopup = home_popups::build_bonus_level_popup(popups);
+    build_setting_button(canvas, *ui);
     return ui;
 }

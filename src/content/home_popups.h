@@ -7,6 +7,10 @@ class NewLevelPopup;
 class LuckyBoxPopup;
 class DeletePopup;
 class RatingPopup;
+class SummonPopup;
+class DictionaryPopup;
+class SettingPopup;
+class BonusLevelPopup;
 namespace zg {
 class GameObject;
 }
@@ -26,5 +30,10 @@ NewLevelPopup* build_new_level_popup(zg::GameObject& layer, const GameData& data
 LuckyBoxPopup* build_lucky_box_popup(zg::GameObject& layer);
 DeletePopup* build_delete_popup(zg::GameObject& layer, const GameData& data);
 RatingPopup* build_rating_popup(zg::GameObject& layer);
+// The summon shop, the unit dictionary, the settings and the bonus-level offer.
+SummonPopup* build_summon_popup(zg::GameObject& layer, const GameData& data);
+DictionaryPopup* build_dictionary_popup(zg::GameObject& layer, const GameData& data);
+SettingPopup* build_setting_popup(zg::GameObject& layer);
+BonusLevelPopup* build_bonus_level_popup(zg::GameObject& layer);
 
 }  // namespace home_popups

@@ -55,6 +55,14 @@ public:
     virtual int32_t BonusLevelsPlayed() const = 0;
     virtual void EndBonusLevel() = 0;
 
+    // The summon shop and the bonus-level offer.
+    // A unit of evolution index `index` for its gem price (refused with a notice when the gems or
+    // the free cells are short).
+    virtual void BuyAnimalGem(int32_t index) = 0;
+    virtual void BuyBowGem(int32_t index) = 0;
+    // Loads the current level as a bonus merge level.
+    virtual void GoBonusLevel() = 0;
+
 protected:
     ~BattleLink() = default;
 };
