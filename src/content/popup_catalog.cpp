@@ -16,7 +16,7 @@ namespace popup_catalog {
 namespace {
 
 const Vec2 kTabSize{300.0f, 100.0f};
-constexpr float kTabY = 700.0f;
+constexpr float kTabY = 600.0f;
 
 // A tab: a dim plate, its lit highlight over it (shown for the open tab), and the caption.
 GameObject& tab(GameObject& main, const char* name, const char* caption, float x, std::function<void()> on_click,
@@ -32,9 +32,9 @@ GameObject& tab(GameObject& main, const char* name, const char* caption, float x
 }  // namespace
 
 void build_frame(GameObject& root, UnitCatalogPopup& popup, const std::string& title) {
-    GameObject& main = panel(root, kPanelSize);
+    GameObject& main = panel(root, kPanelSize, kPanelPosition);
     popup.main = &main;
-    label(main, "title", title, {0.0f, 800.0f}, {900.0f, 100.0f}, 72.0f, kGold, true);
+    label(main, "title", title, {0.0f, 705.0f}, {900.0f, 100.0f}, 72.0f, kGold, true);
     Ref<UnitCatalogPopup> self(&popup);
     tab(
         main, "btn_tab_animal", "MELEE", -170.0f,
@@ -53,7 +53,7 @@ void build_frame(GameObject& root, UnitCatalogPopup& popup, const std::string& t
         place(r->game_object(), {0, 0}, kPanelSize);
         *list = &r->game_object();
     }
-    button(main, "btn_close", "Close", {0.0f, -780.0f}, {360.0f, 110.0f}, kGrey, [self] {
+    button(main, "btn_close", "Close", {0.0f, -712.0f}, {360.0f, 100.0f}, kGrey, [self] {
         if (UnitCatalogPopup* p = self.get()) p->Hide();
     });
     popup.ShowAnimal();
