@@ -313,6 +313,10 @@ class Player:
         else:
             self.tap(buttons[name])
             self.game.advance(0.5)
+            # A summon that went through closes the shop and shows the new unit: the camera turns
+            # around it for seven seconds before the board takes a drag or a start again.
+            if top == "SummonPopup" and "_item_" in name and "SummonPopup" not in self.state()["popups"]:
+                self.game.advance(7.5)
         if name in ("btn_close", "btn_rate", "btn_next", "btn_next_lose_lv3", "btn_cancel", "btn_confirm",
                     "btn_go_free", "btn_go_by_video") or "_item_" in name:
             memory.pop(top, None)
