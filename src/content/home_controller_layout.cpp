@@ -173,7 +173,8 @@ void build_setting_button(GameObject& canvas, UIController& ui) {
         if (UIController* c = self.get()) c->ShowSetting();
     });
     pin(btn->game_object(), {0.0f, 1.0f}, kSettingFromTopLeft, kSettingButton);
-    icon(btn->game_object(), "icon", "ring", {0, 0}, kSettingButton * 0.7f);
+    // A gear, from the font.
+    label(btn->game_object(), "icon", "\u2699", {0, 0}, kSettingButton * 0.9f, 84.0f, kText, false);
     ui.btn_setting = &btn->game_object();
 }
 
