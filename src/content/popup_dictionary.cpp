@@ -27,18 +27,19 @@ GameObject& entry_row(GameObject& list, animal_type kind, size_t p) {
     Image* row = make_image(list, prefix + std::to_string(p), popup_catalog::kRowSize, "button", kInset);
     place(row->game_object(), popup_catalog::row_position(p), popup_catalog::kRowSize);
     GameObject& r = row->game_object();
-    unit_badge(r, "unit", kind, static_cast<int>(p), {-420.0f, 0.0f}, kBadge);
     label(r, DictionaryPopup::kNameLabel, "", {-190.0f, 0.0f}, {320.0f, 64.0f}, kFont, kText, true);
 
+    // The unit shows once reached: its figure is drawn over the canvas, so no lock could cover it.
     RectTransform* open = make_rect(r, DictionaryPopup::kUnlockedPanel, popup_catalog::kRowSize);
     place(open->game_object(), {0, 0}, popup_catalog::kRowSize);
     GameObject& o = open->game_object();
+    unit_figure(o, "unit", kind, static_cast<int>(p), {-420.0f, 0.0f}, kBadge);
     label(o, "hp_caption", "HP", {40.0f, 0.0f}, {70.0f, 60.0f}, 30.0f, kGrey, true);
     label(o, DictionaryPopup::kHpLabel, "0", {140.0f, 0.0f}, {130.0f, 64.0f}, kFont, kText, true);
     label(o, "damage_caption", "DMG", {245.0f, 0.0f}, {80.0f, 60.0f}, 30.0f, kGrey, true);
     label(o, DictionaryPopup::kDamageLabel, "0", {350.0f, 0.0f}, {130.0f, 64.0f}, kFont, kText, true);
 
-    // Over the unit's picture: a shade and a padlock.
+    // In the unit's place: a dark plate and a padlock.
     Image* lock = icon(r, DictionaryPopup::kLockedOverlay, "circle", {-420.0f, 0.0f}, kBadge, kLockedShade);
     icon(lock->game_object(), "padlock", "lock", {0, 0}, kBadge * 0.6f, kGrey);
     return r;

@@ -24,7 +24,7 @@ GameObject& offer_row(GameObject& list, animal_type kind, size_t p, size_t rows,
                          kInset, std::move(on_click));
     GameObject& r = row->game_object();
     const int index = SummonPopup::RowEvolution(rows, p);
-    unit_badge(r, "unit", kind, index, {-420.0f, 0.0f}, kBadge);
+    unit_figure(r, "unit", kind, index, {-420.0f, 0.0f}, kBadge);
     // The highest evolution reached: a gold star on the unit.
     icon(r, SummonPopup::kSummonMarker, "star", {-388.0f, 24.0f}, {40.0f, 40.0f}, kGold);
     label(r, SummonPopup::kNameLabel, "", {-225.0f, 0.0f}, {250.0f, 64.0f}, kFont, kText, true);
