@@ -53,7 +53,11 @@ BonusLevelPopup* build_bonus_level_popup(GameObject& layer) {
     Button* video = button(main, "btn_go_by_video", {}, {0.0f, -320.0f}, kGoSize, kOrange, [self] {
         if (BonusLevelPopup* p = self.get()) p->GoBonusLevelByVideo();
     });
-    icon(video->game_object(), "video_icon", "arrow", {-170.0f, 0.0f}, {80.0f, 80.0f});
+    // The arrow turned to the right: a play sign.
+    icon(video->game_object(), "video_icon", "arrow", {-170.0f, 0.0f}, {80.0f, 80.0f})
+        ->game_object()
+        .transform()
+        .set_local_euler_angles({0.0f, 0.0f, -90.0f});
     label(video->game_object(), "label", "PLAY", {40.0f, 0.0f}, {300.0f, 110.0f}, 64.0f, kText, true);
     popup->btn_go_by_video = &video->game_object();
     button(main, "btn_close", "No thanks", {0.0f, -500.0f}, {360.0f, 110.0f}, kGrey, [self] {
