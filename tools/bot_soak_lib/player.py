@@ -8,6 +8,7 @@ FIGHT_LIMIT_SECONDS = 900.0       # no fight of the level list lasts this long
 POPUP_ORDER = ("RatingPopup", "DeletePopup", "LuckyBoxPopup", "NewLevelPopup", "SummonPopup", "SettingPopup",
                "DictionaryPopup", "BonusLevelPopup", "WinPopup")
 SUMMON_CHANCE = 0.15              # a round's chance of a look into the summon shop
+GLANCE_CHANCE = 0.1               # a round's chance of opening the settings or the dictionary
 LESSON_MOVE = (2, 7)              # the first lesson's move; the second merges onto cell 7
 RECORD_KEYS = {"animal": "animal_level", "human": "human_level", "humanLaser": "human_level"}
 
@@ -180,6 +181,8 @@ class Player:
         video_left = self.chance(self.video_chance)
         bundle_chance = self.rng.choice((0.0, 0.3, 0.7))
         summon_left = self.chance(SUMMON_CHANCE)
+        # Now and then a look at the settings or the unit dictionary, closed again.
+        glance = self.rng.choice(("btn_setting", "btn_card")) if self.chance(GLANCE_CHANCE) else None
         for _ in range(80):
             s = self.state()
             if s["popups"]:
@@ -205,6 +208,11 @@ class Player:
                     self.game.advance(0.3)
                 continue
             buttons = self.game.ui_buttons()
+            if glance and glance in buttons:
+                self.tap(buttons[glance])
+                glance = None
+                self.game.advance(0.5)
+                continue
             if summon_left and "btn_summon" in buttons:
                 summon_left = False
                 self.tap(buttons["btn_summon"])
