@@ -166,7 +166,7 @@ void build_delete_zone(GameObject& canvas, UIController& ui) {
     ui.btn_delete = &z;
 }
 
-// The settings: a small round button in the top-left corner under the coin counter.
+// The settings: a small round button on the left, below the add-coin button and the bin.
 void build_setting_button(GameObject& canvas, UIController& ui) {
     Ref<UIController> self(&ui);
     Button* btn = button(canvas, "btn_setting", {}, {0, 0}, kSettingButton, kInset, [self] {
