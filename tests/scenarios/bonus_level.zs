@@ -9,6 +9,8 @@ set long_coin "100"
 set animal_spawn_count 10
 set human_spawn_count 10
 advance 5
+bonus-swipe
+#~ no bonus level is being played
 tap btn_start
 #> {"ok":true}
 advance 40
@@ -43,6 +45,8 @@ ui
 #~ "text":"Drag to merge all allies"
 bonus-swipe
 #> {"ok":true,"linked":5,"merged":true}
+bonus-swipe
+#~ already merged
 advance 1
 state battle
 #> {"ok":true,"state":{"allies_alive":1,"bonus":{"merged":true}}}
