@@ -1,10 +1,14 @@
 // drag FROM TO: a finger picks the unit on board cell FROM and drops it on cell TO, through the
-// main camera, over several frames as a player's drag would.
+// main camera, over several frames as a player's drag would. bonus-swipe: a finger runs through
+// the row of a bonus level, unit by unit, as the player's one stroke would.
 #include <string>
+#include <vector>
 
 #include "app/automation_driver.h"
 #include "app/battle_report.h"
 #include "app/standard_commands.h"
+#include "battle/Ally.h"
+#include "battle/LevelBonus.h"
 #include "battle/LevelControl.h"
 #include "core/board_size.h"
 #include "platform/engine.h"
@@ -102,6 +106,59 @@ CommandAction parse_gift(AutomationDriver& d, CommandArgs& a) {
     };
 }
 
+// Frames the finger takes from one unit of the row to the next.
+constexpr int kSwipeSteps = 4;
+
+CommandAction parse_bonus_swipe(AutomationDriver& d, CommandArgs& a) {
+    if (!a.count(0)) return {};
+    if (d.pointer_down()) {
+        a.fail("the pointer is down; release it first");
+        return {};
+    }
+    LevelBonus* bonus = LevelBonus::instance.get();
+    if (!bonus) {
+        a.fail("no bonus level is being played");
+        return {};
+    }
+    if (bonus->Merged()) {
+        a.fail("the bonus row is already merged");
+        return {};
+    }
+    std::vector<Vec2> points;
+    for (const Ref<Ally>& unit : bonus->allies) {
+        const Ally* ally = unit.get();
+        if (!ally || !ally->game_object().active_in_hierarchy()) continue;
+        auto p = canvas_point_of(d.engine(), ally->transform().position() + Vec3(0, kPickHeight, 0));
+        if (!p) {
+            a.fail("the bonus row is not in front of the main camera");
+            return {};
+        }
+        points.push_back(*p);
+    }
+    if (points.empty()) {
+        a.fail("the bonus row has no unit to swipe");
+        return {};
+    }
+    return [&d, points = std::move(points)] {
+        d.press(points.front());
+        d.run_frames(1);
+        for (size_t i = 1; i < points.size(); ++i)
+            for (int step = 1; step <= kSwipeSteps; ++step) {
+                d.move(points[i - 1] + (points[i] - points[i - 1]) * (float(step) / float(kSwipeSteps)));
+                d.run_frames(1);
+            }
+        d.release();
+        d.run_frames(1);
+        Reply r = ok_reply();
+        r["frame"] = d.engine().time().frame_count;
+        if (const LevelBonus* b = LevelBonus::instance.get()) {
+            r["linked"] = b->line_allies.size();
+            r["merged"] = b->Merged();
+        }
+        return r;
+    };
+}
+
 }  // namespace
 
 void add_battle_commands(CommandTable& t) {
@@ -110,6 +167,9 @@ void add_battle_commands(CommandTable& t) {
     t.add({"drag", "drag FROM TO",
            "drags the unit on board cell FROM onto cell TO with the finger, through the camera, over ten frames",
            parse_drag});
+    t.add({"bonus-swipe", "bonus-swipe",
+           "runs the finger through every unit of the bonus level's row in one stroke, four frames from unit to unit",
+           parse_bonus_swipe});
 }
 
 }  // namespace zg

@@ -5,6 +5,7 @@
 #include "app/state_registry.h"
 #include "battle/Ally.h"
 #include "battle/Enemy.h"
+#include "battle/LevelBonus.h"
 #include "battle/LevelControl.h"
 #include "battle/Tutorial.h"
 #include "core/board_size.h"
@@ -13,8 +14,10 @@
 #include "framework/ref_helpers.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "ui/BonusLevelPopup.h"
 #include "ui/DailyReward.h"
 #include "ui/DeletePopup.h"
+#include "ui/DictionaryPopup.h"
 #include "ui/GiftPopup.h"
 #include "ui/LuckyBoxPopup.h"
 #include "ui/LuckyWheelPopup.h"
@@ -22,6 +25,8 @@
 #include "ui/OfflineEarningPopup.h"
 #include "ui/Only1TimePopup.h"
 #include "ui/RatingPopup.h"
+#include "ui/SettingPopup.h"
+#include "ui/SummonPopup.h"
 #include "ui/UIController.h"
 #include "ui/WinPopup.h"
 
@@ -88,6 +93,10 @@ Reply popups_report() {
     add("Only1TimePopup", ui->only1TimePopup.get());
     add("LuckyWheelPopup", ui->luckyWheelPopup.get());
     add("GiftPopup", ui->giftPopup.get());
+    add("SummonPopup", ui->summonPopup.get());
+    add("DictionaryPopup", ui->dictionaryPopup.get());
+    add("SettingPopup", ui->settingPopup.get());
+    add("BonusLevelPopup", ui->bonusLevelPopup.get());
     return open;
 }
 
@@ -122,6 +131,12 @@ Reply battle_report(Engine& engine) {
     handed_out(b->enemy_animals_pool, enemies);
     handed_out(b->enemy_humans_pool, enemies);
     Reply enemy_list = Reply::array();
+    // A bonus level's enemies stand on its board rather than coming from the pools.
+    const LevelBonus* bonus = LevelBonus::instance.get();
+    if (bonus)
+        for (size_t i = 0; i < bonus->game_object().child_count(); ++i)
+            if (Enemy* e = bonus->game_object().child(i)->get_component<Enemy>(); e && e->game_object().active_self())
+                enemies.push_back(e);
     for (Enemy* e : enemies) enemy_list.push_back(unit_report(*e));
 
     r["fighting"] = fighting && b->winstatus == winstatus::none;
@@ -138,6 +153,11 @@ Reply battle_report(Engine& engine) {
                               {"arrow_merge", shown(t->arrow_merge)}};
     r["btn_start"] = shown(b->btn_start);
     r["popups"] = popups_report();
+    r["bonus"] = bonus ? Reply{{"playing", true},
+                               {"merged", bonus->Merged()},
+                               {"row", bonus->allies.size()},
+                               {"linked", bonus->line_allies.size()}}
+                       : Reply{{"playing", false}};
     return r;
 }
 

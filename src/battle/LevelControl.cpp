@@ -181,6 +181,8 @@ void LevelControl::LoadLevel(int32_t level) {
                 level_bonus[static_cast<size_t>(engine().random().range(0, static_cast<int>(level_bonus.size())))],
                 true);
     } else {
+        // No bonus board stays live under a normal level.
+        for (const auto& d : level_bonus) set_active(d, false);
         if (txt_level) txt_level->set_text("LEVEL " + std::to_string(cur_level));
         SavedTeamLoad saved = load_saved_team(prefs);
         if (!saved.team) {

@@ -131,7 +131,7 @@ public:
 
     // Level lifecycle.
     void LoadLevel(int32_t level) override;
-    void GoBonusLevel();
+    void GoBonusLevel() override;
     void ClearLevel();
     // Null when the unit cannot be placed: no template, or the store refused it (the player is
     // told; nothing was written or paid).
@@ -189,8 +189,8 @@ public:
     void BuyBow();
     void BuyAnimal2();
     void BuyBow2();
-    void BuyAnimalGem(int32_t index);
-    void BuyBowGem(int32_t index);
+    void BuyAnimalGem(int32_t index) override;
+    void BuyBowGem(int32_t index) override;
     void BuyAnimalByAds();
     void BuyBowByAds();
     void AddAllyInBattle();

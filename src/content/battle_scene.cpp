@@ -17,6 +17,7 @@
 #include "battle/Tutorial.h"
 #include "content/battle_board.h"
 #include "content/battle_layout.h"
+#include "content/bonus_boards.h"
 #include "content/game_data.h"
 #include "content/unit_templates.h"
 #include "framework/ButtonEffectLogic.h"
@@ -276,7 +277,10 @@ LevelControl* build_battle(Engine& engine, GameObject& canvas, const GameData& d
     lc->camera = board.camera;
     lc->win_par = board.win_par;
     lc->gold_level_bonus = board.gold_level_bonus;
-    for (GameObject* d : board.level_bonus) lc->level_bonus.emplace_back(d);
+    for (size_t i = 0; i < board.level_bonus.size(); ++i) {
+        build_bonus_board(engine, *board.level_bonus[i], static_cast<int>(i), *lc->templates);
+        lc->level_bonus.emplace_back(board.level_bonus[i]);
+    }
     lc->btn_summon = ui.btn_summon;
 
     // The lesson's dimming sits under the whole battle panel, so the button it points at stays lit.

@@ -14,9 +14,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "ui/BonusLevelPopup.h"
 #include "ui/DailyReward.h"
 #include "ui/DeletePopup.h"
 #include "ui/Deleting.h"
+#include "ui/DictionaryPopup.h"
 #include "ui/GiftPopup.h"
 #include "ui/LuckyBoxPopup.h"
 #include "ui/LuckyWheelPopup.h"
@@ -27,6 +29,8 @@
 #include "ui/PanelGem.h"
 #include "ui/PanelMoney.h"
 #include "ui/RatingPopup.h"
+#include "ui/SettingPopup.h"
+#include "ui/SummonPopup.h"
 #include "ui/UIController.h"
 #include "ui/WinPopup.h"
 
@@ -53,6 +57,8 @@ constexpr float kKeyPitch = 74.0f;
 const Color kKeyPlateColor{0.10f, 0.12f, 0.20f, 0.75f};
 const Color kEmptySlot{1.0f, 1.0f, 1.0f, 0.25f};
 const Vec2 kBinSize{210.0f, 210.0f};
+const Vec2 kSettingButton{110.0f, 110.0f};
+constexpr Vec2 kSettingFromTopLeft{kSideMargin, kFirstRowY - 420.0f};
 
 // Pins `object` to a corner of the screen by its own matching corner.
 void pin(GameObject& object, Vec2 corner, Vec2 offset, Vec2 size) {
@@ -114,8 +120,6 @@ GameObject& side_button(GameObject& canvas, const char* name, const char* captio
 }
 
 void build_side_buttons(GameObject& canvas, UIController& ui) {
-    // The card collection opens with a later part of the meta-game; until then its button
-    // follows its unlock rule and tells the player what is coming.
     const Vec2 top_right{1.0f, 1.0f};
     Ref<UIController> self(&ui);
     GameObject& wheel = side_button(canvas, "btn_lucky_wheel", "SPIN", "wheel", top_right, {-kSideMargin, kFirstRowY},
@@ -128,8 +132,11 @@ void build_side_buttons(GameObject& canvas, UIController& ui) {
     wheel.set_active(false);
     ui.btn_lucky_wheel = &wheel;
 
+    // The card collection is the unit dictionary.
     GameObject& card = side_button(canvas, "btn_card", "CARDS", "star", top_right, {-kSideMargin, kFirstRowY - 260.0f},
-                                   kSideButton, kBlue, [] { UIController::Notice("Coming soon", true); });
+                                   kSideButton, kBlue, [self] {
+                                       if (UIController* c = self.get()) c->ShowDictionary();
+                                   });
     card.set_active(false);
     ui.btn_card = &card;
 
@@ -164,6 +171,18 @@ void build_delete_zone(GameObject& canvas, UIController& ui) {
     ui.btn_delete = &z;
 }
 
+// The settings: a small round button on the left, below the add-coin button and the bin.
+void build_setting_button(GameObject& canvas, UIController& ui) {
+    Ref<UIController> self(&ui);
+    Button* btn = button(canvas, "btn_setting", {}, {0, 0}, kSettingButton, kInset, [self] {
+        if (UIController* c = self.get()) c->ShowSetting();
+    });
+    pin(btn->game_object(), {0.0f, 1.0f}, kSettingFromTopLeft, kSettingButton);
+    // A gear, from the font.
+    label(btn->game_object(), "icon", "\u2699", {0, 0}, kSettingButton * 0.9f, 84.0f, kText, false);
+    ui.btn_setting = &btn->game_object();
+}
+
 }  // namespace
 
 UIController* build_home_controller(Engine& engine, GameObject& canvas, const GameData& data) {
@@ -190,7 +209,13 @@ UIController* build_home_controller(Engine& engine, GameObject& canvas, const Ga
     ui->luckyWheelPopup = home_popups::build_lucky_wheel_popup(popups, data.rewards);
     ui->only1TimePopup = home_popups::build_one_time_offer_popup(popups, data.rewards);
     ui->giftPopup = home_popups::build_gift_popup(popups, data.rewards);
+    // Summon shop, dictionary, settings and the bonus-level offer.
+    ui->summonPopup = home_popups::build_summon_popup(popups, data);
+    ui->dictionaryPopup = home_popups::build_dictionary_popup(popups, data);
+    ui->settingPopup = home_popups::build_setting_popup(popups);
+    ui->bonusLevelPopup = home_popups::build_bonus_level_popup(popups);
     // Last: the time away is told before anything else, and over it.
     ui->offlineEarningPopup = home_popups::build_offline_earning_popup(popups);
+    build_setting_button(canvas, *ui);
     return ui;
 }

@@ -13,6 +13,10 @@ class OfflineEarningPopup;
 class GiftPopup;
 class Only1TimePopup;
 struct RewardsContent;
+class SummonPopup;
+class DictionaryPopup;
+class SettingPopup;
+class BonusLevelPopup;
 namespace zg {
 class GameObject;
 }
@@ -37,5 +41,10 @@ LuckyWheelPopup* build_lucky_wheel_popup(zg::GameObject& layer, const RewardsCon
 OfflineEarningPopup* build_offline_earning_popup(zg::GameObject& layer);
 GiftPopup* build_gift_popup(zg::GameObject& layer, const RewardsContent& content);
 Only1TimePopup* build_one_time_offer_popup(zg::GameObject& layer, const RewardsContent& content);
+// The summon shop, the unit dictionary, the settings and the bonus-level offer.
+SummonPopup* build_summon_popup(zg::GameObject& layer, const GameData& data);
+DictionaryPopup* build_dictionary_popup(zg::GameObject& layer, const GameData& data);
+SettingPopup* build_setting_popup(zg::GameObject& layer);
+BonusLevelPopup* build_bonus_level_popup(zg::GameObject& layer);
 
 }  // namespace home_popups

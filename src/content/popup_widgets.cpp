@@ -66,6 +66,7 @@ Button* button(GameObject& parent, const std::string& name, const std::string& c
 }  // namespace popup_widgets
 
 #include "content/unit_looks.h"
+#include "platform/scene3d/character_model.h"
 
 namespace popup_widgets {
 
@@ -80,6 +81,21 @@ GameObject& unit_badge(GameObject& parent, const std::string& name, animal_type 
     label(disc->game_object(), "evolution", std::to_string(evolution_index + 1), {0, 0}, size * 0.6f, size.y * 0.4f,
           kText, true);
     return ring->game_object();
+}
+
+GameObject& unit_figure(GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
+                        Vec2 position, Vec2 size) {
+    const CharacterLook look = unit_look(kind, static_cast<evolution>(evolution_index));
+    Image* plate = make_image(parent, name, size, "circle", look.accent);
+    plate->set_raycast_target(false);
+    place(plate->game_object(), position, size);
+    Image* disc = make_image(plate->game_object(), "body", size * 0.88f, "circle", kPanel);
+    disc->set_raycast_target(false);
+    RectTransform* stand = make_rect(plate->game_object(), "figure", size);
+    place(stand->game_object(), {0, 0}, size);
+    // A little turned, as a unit stands on the board.
+    stand->game_object().add_component<CharacterModel>(look, kAllyTint)->set_screen_space(true, kFigureYaw);
+    return plate->game_object();
 }
 
 }  // namespace popup_widgets

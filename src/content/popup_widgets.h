@@ -55,4 +55,10 @@ namespace popup_widgets {
 zg::GameObject& unit_badge(zg::GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
                            zg::Vec2 position, zg::Vec2 size);
 
+// The unit itself: its figure standing on a round plate ringed in its trim colour (drawn over the
+// canvas, so nothing of the popup may lie on top of it).
+inline constexpr float kFigureYaw = -25.0f;
+zg::GameObject& unit_figure(zg::GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
+                            zg::Vec2 position, zg::Vec2 size);
+
 }  // namespace popup_widgets

@@ -158,6 +158,9 @@ void PrefData::set_sound(int32_t v) { set_int(pref_key::sound, v); }
 int32_t PrefData::music() const { return get_int(pref_number_of(pref_key::music)); }
 void PrefData::set_music(int32_t v) { set_int(pref_key::music, v); }
 
+bool PrefData::vibrate() const { return get_int(pref_number_of(pref_key::vibrate)) != 0; }
+void PrefData::set_vibrate(bool v) { set_int(pref_key::vibrate, v ? 1 : 0); }
+
 bool PrefData::rated() const { return get_int(pref_number_of(pref_key::rate_use)) != 0; }
 void PrefData::set_rated(bool v) { set_int(pref_key::rate_use, v ? 1 : 0); }
 

@@ -86,7 +86,9 @@ public:
     bool rated() const;
     void set_rated(bool v);
 
-    static constexpr bool vibrate() { return true; }
+    // The vibration switch: on until the player turns it off in the settings.
+    bool vibrate() const;
+    void set_vibrate(bool v);
 
     // Kept on the classes that own them (LuckyBoxPopup::key_count, LevelControl's
     // play_bonus_level_count, AdsAdapter's adscount); they forward here. Keys read 0 to

@@ -23,6 +23,8 @@ inline constexpr std::string_view day_claimed = "day_claimed";
 inline constexpr std::string_view login_time = "login_time";
 inline constexpr std::string_view sound = "sound";
 inline constexpr std::string_view music = "music";
+// The vibration switch of the settings.
+inline constexpr std::string_view vibrate = "vibrate";
 inline constexpr std::string_view rate_use = "rate_use";
 inline constexpr std::string_view ads_count = "ads_count";
 // Where a saved team that could not be read in full is kept, untouched, before the battle
@@ -75,6 +77,7 @@ inline constexpr pref_number kPrefNumbers[] = {
     // Switches: 0 is off, any other value on.
     {pref_key::sound,                  pref_form::integer,  1, INT32_MIN, INT32_MAX},
     {pref_key::music,                  pref_form::integer,  1, INT32_MIN, INT32_MAX},
+    {pref_key::vibrate,                pref_form::integer,  1, INT32_MIN, INT32_MAX},
     {pref_key::rate_use,               pref_form::integer,  0, INT32_MIN, INT32_MAX},
     {pref_key::ads_count,              pref_form::integer,  0,  0, INT32_MAX},
 };

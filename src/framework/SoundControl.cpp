@@ -64,3 +64,7 @@ void SoundControl::ChangeSoundVolume() {
     for (const auto& p : sound_sources)
         if (zg::AudioPlayer* player = p.get()) player->set_mute(mute);
 }
+
+void SoundControl::ChangeMusicVolume() {
+    if (zg::AudioPlayer* player = music_source.get()) player->set_mute(PrefData(engine()).music() == 0);
+}

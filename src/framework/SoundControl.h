@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound effects: a fixed set of effect players taking requests in strict turn, one
-// named clip per game event, and the player's sound switch ("sound", 1 = on).
+// named clip per game event, the music player, and the player's sound and music switches
+// ("sound", "music", 1 = on).
 #include <vector>
 
 #include "framework/FifoQueue.h"
@@ -18,7 +19,7 @@ public:
     // The live sound control, or nullptr.
     static SoundControl* instance();
 
-    zg::Ref<zg::AudioPlayer> music_source;  // configured by the scene; no code drives it
+    zg::Ref<zg::AudioPlayer> music_source;  // configured by the scene; muted by the music switch
     std::vector<zg::Ref<zg::AudioPlayer>> sound_sources;
     FifoQueue<zg::Ref<zg::AudioPlayer>> queue_sources;
 
@@ -45,8 +46,8 @@ public:
     void PlayShot(const zg::AudioClip* clip, float volume = 1.0f);
     // Mutes every effect player when the sound switch is off, unmutes them when it is on.
     void ChangeSoundVolume();
-    // The music switch is stored but not applied to the music player.
-    void ChangeMusicVolume() {}
+    // Mutes the music player when the music switch ("music") is off, unmutes it when on.
+    void ChangeMusicVolume();
 
     void awake() override;
     void on_destroy() override;

@@ -1,13 +1,12 @@
 #pragma once
-// Device feedback. The game asks for a short buzz when an ally takes damage, but the request is
-// timed and never reaches the vibrator: the game as designed does not vibrate. The call is kept
-// so a later decision to buzz is one line here.
+// Device feedback. An ally taking damage asks for a short buzz; it reaches the vibrator only
+// while the player's vibration switch (the settings) is on.
 namespace zg {
 class Engine;
 }
 
 namespace Vibration {
 inline constexpr int kHitMilliseconds = 100;
-// The hit's vibration request: does nothing (see above).
+// Buzzes for `milliseconds` when the vibration switch is on; nothing otherwise.
 void Vibrate(zg::Engine& engine, int milliseconds);
 }  // namespace Vibration

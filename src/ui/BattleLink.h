@@ -73,6 +73,13 @@ public:
     virtual void UpdatePrice() = 0;
     // A lesson level of a new player is on the board: nothing may open over it.
     virtual bool LessonRunning() const = 0;
+    // The summon shop and the bonus-level offer.
+    // A unit of evolution index `index` for its gem price (refused with a notice when the gems or
+    // the free cells are short).
+    virtual void BuyAnimalGem(int32_t index) = 0;
+    virtual void BuyBowGem(int32_t index) = 0;
+    // Loads the current level as a bonus merge level.
+    virtual void GoBonusLevel() = 0;
 
 protected:
     ~BattleLink() = default;

@@ -57,6 +57,7 @@ void UIController::awake() {
 }
 
 void UIController::start() {
+    ApplySoundSettings();
     // Controls built onto the home canvas after the popups (the battle's buy panel) must not
     // draw over an open popup; the notice banner still speaks over everything.
     GameObject* layer = popups.get();

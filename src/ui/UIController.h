@@ -24,6 +24,10 @@ class LuckyWheelPopup;
 class OfflineEarningPopup;
 class GiftPopup;
 class Only1TimePopup;
+// Summon shop, dictionary, settings and bonus-level offer (UIController_shop.cpp).
+class SettingPopup;
+class DictionaryPopup;
+class BonusLevelPopup;
 namespace zg {
 class GameObject;
 class Text;
@@ -85,6 +89,23 @@ public:
     // refused and nothing of it is kept.
     static constexpr const char* kNotEnoughStorage = "Not enough storage space";
     static void NoticeNotStored() { Notice(kNotEnoughStorage, false); }
+
+    // --- Summon shop, dictionary, settings and bonus-level offer (UIController_shop.cpp) ---
+    zg::Ref<SettingPopup> settingPopup;
+    zg::Ref<DictionaryPopup> dictionaryPopup;
+    zg::Ref<BonusLevelPopup> bonusLevelPopup;
+    zg::Ref<zg::GameObject> btn_setting;
+    // The settings button.
+    void ShowSetting();
+    // The card button: the unit dictionary.
+    void ShowDictionary();
+    // The result popup's Next after a loss from level 4 on.
+    void ShowBonusLevel();
+    // The stored sound and music switches applied to the players, in the first frame.
+    void ApplySoundSettings();
+    // The home screen coming back closes the settings.
+    void on_enable() override;
+    // --- end of the summon shop block ---
 
     void awake() override;
     void start() override;

@@ -19,6 +19,7 @@
 #include "services/AdsAdapter.h"
 #include "services/MirekXBRINDLE.h"
 #include "ui/BattleLink.h"
+#include "ui/BonusLevelPopup.h"
 #include "ui/BonusRW.h"
 #include "ui/CoinMath.h"
 #include "ui/HomeRewards.h"
@@ -269,11 +270,12 @@ Sequence WinPopup::IENext(bool win) {
     if (bonus_level)
         if (BattleLink* battle = BattleLink::instance) battle->EndBonusLevel();
     const int32_t L = HomeRewards::LevelNumber(engine());
-    if (L < kBonusOfferFromLevel || win) {
+    UIController* ui = UIController::instace;
+    if (L < kBonusOfferFromLevel || win || !ui || !ui->bonusLevelPopup) {
         Reload();
     } else {
-        // The bonus-level offer opens here once it exists; until then the level is played again.
-        Reload();
+        // A loss from level 4 on: the bonus-level offer, which plays the level again when declined.
+        ui->ShowBonusLevel();
     }
     Hide();
     getcoin = false;

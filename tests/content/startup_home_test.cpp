@@ -51,7 +51,9 @@ TEST_F(StartupHome, SoundControlPlaysTheGameClipsThroughTheAudioLibraryWhileSoun
     sound->PlayShot(sound->click);
     EXPECT_EQ(played().play_count(), 0u);  // the stored switch is off
 
+    // The home screen muted the players in its first frame; the switch turned on unmutes them.
     PrefData(engine).set_sound(1);
+    sound->ChangeSoundVolume();
     sound->PlayShot(sound->collect_coin, 0.5f);
     ASSERT_EQ(played().play_count(), 1u);
     EXPECT_EQ(played().last()->clip, "collect_coin");

@@ -61,7 +61,7 @@ TEST_F(PrefDataTest, FreshStoreReadsEveryDefaultAndWritesNothing) {
     EXPECT_EQ(prefs.music(), 1);
     EXPECT_FALSE(prefs.rated());
     EXPECT_EQ(prefs.adscount(), 0);
-    EXPECT_TRUE(PrefData::vibrate());
+    EXPECT_TRUE(prefs.vibrate());
     EXPECT_TRUE(store.keys().empty());
 }
 

@@ -1,7 +1,8 @@
 // The interface helpers: the press-effect button, touches over controls versus the board, the
-// canvas fit rule, the scrolling beam texture and vibration.
+// canvas fit rule, the scrolling beam texture and vibration (under its switch).
 #include <gtest/gtest.h>
 
+#include "core/pref_data.h"
 #include "framework/ButtonCollider.h"
 #include "framework/ButtonEffectLogic.h"
 #include "framework/CanvasScalerFitter.h"
@@ -151,11 +152,15 @@ TEST(ScrollTexture, HalfAWidthPerSecondMovesOneWholeWidthEveryTwoSeconds) {
     EXPECT_EQ(line->texture_offset().y, 0.0f);
 }
 
-TEST(Vibration, TheHitRequestNeverReachesTheDevice) {
+TEST(Vibration, TheHitBuzzesOnlyWhileTheSwitchIsOn) {
     zg::Engine engine;
-    Vibration::Vibrate(engine, Vibration::kHitMilliseconds);
     auto& device = dynamic_cast<zg::HeadlessDevice&>(engine.device());
-    EXPECT_TRUE(device.vibrations().empty());
+    Vibration::Vibrate(engine, Vibration::kHitMilliseconds);
+    ASSERT_EQ(device.vibrations().size(), 1u);
+    EXPECT_EQ(device.vibrations()[0].milliseconds, Vibration::kHitMilliseconds);
+    PrefData(engine).set_vibrate(false);
+    Vibration::Vibrate(engine, Vibration::kHitMilliseconds);
+    EXPECT_EQ(device.vibrations().size(), 1u);
 }
 
 }  // namespace

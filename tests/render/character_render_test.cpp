@@ -8,6 +8,9 @@
 #include "platform/anim/animator.h"
 #include "platform/scene3d/character_model.h"
 #include "platform/scene3d/outline.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
 
 namespace zg::test {
 namespace {
@@ -70,6 +73,32 @@ protected:
         set_ambient(0.25f);
     }
 };
+
+// A popup's picture of a unit: the figure stands in its interface rectangle, over the canvas,
+// wherever its object is in the world, and goes with the rectangle's object.
+TEST_F(CharacterRender, AScreenSpaceFigureStandsInItsInterfaceRectangle) {
+    lit_scene();
+    Canvas* canvas = make_canvas(engine, "c");
+    RectTransform* stand = make_rect(canvas->game_object(), "stand", {240, 240});
+    stand->place({0.0f, 1.0f}, {60.0f, -80.0f}, {240, 240});
+    CharacterLook look;
+    look.body = {0.9f, 0.5f, 0.1f, 1};
+    stand->game_object().add_component<CharacterModel>(look)->set_screen_space(true, -25.0f);
+
+    const Image frame = render();
+    const Box b = drawn_box(frame);
+    ASSERT_FALSE(b.empty());
+    const float s = canvas->scale_factor();
+    const UiRect r = stand->canvas_rect();
+    EXPECT_GE(b.left, int(r.x * s));
+    EXPECT_LE(b.right, int((r.x + r.w) * s) + 1);
+    EXPECT_GE(b.top, int(r.y * s));
+    EXPECT_LE(b.bottom, int((r.y + r.h) * s) + 1);
+    EXPECT_GT(b.height(), int(0.8f * r.h * s)) << "the figure fills most of its rectangle's height";
+
+    stand->game_object().set_active(false);
+    EXPECT_TRUE(drawn_box(render()).empty());
+}
 
 TEST_F(CharacterRender, BodyColourAtTheScreenCentre) {
     lit_scene();

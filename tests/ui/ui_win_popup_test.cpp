@@ -146,7 +146,7 @@ TEST_F(WinPopupTest, NextMovesTheGameOnAfterItsHandOver) {
         {"win advances", 3, true, 3},
         {"win on the last level repeats it", kLevels, true, kLevels - 1},
         {"loss at 3 plays the level again", 3, false, 2},
-        {"loss from 4 on plays it again until the offer exists", 6, false, 5},
+        // A loss from level 4 on opens the bonus-level offer instead (ui_bonus_offer_test.cpp).
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

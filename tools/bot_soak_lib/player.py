@@ -7,8 +7,11 @@ MAX_EVOLUTION_INDEX = 14          # data/units.json has fifteen evolutions per k
 FIGHT_LIMIT_SECONDS = 900.0       # no fight of the level list lasts this long
 # Top-most first: the home screen's own popups open over the board, never over another popup.
 POPUP_ORDER = ("OfflineEarningPopup", "GiftPopup", "Only1TimePopup", "LuckyWheelPopup", "DailyRewardPopup",
-               "RatingPopup", "DeletePopup", "LuckyBoxPopup", "NewLevelPopup", "WinPopup")
+               "RatingPopup", "DeletePopup", "LuckyBoxPopup", "NewLevelPopup", "SummonPopup", "SettingPopup",
+               "DictionaryPopup", "BonusLevelPopup", "WinPopup")
 GIFT_CHANCE = 0.05                # the bot presses the gift on the board now and then
+SUMMON_CHANCE = 0.15              # a round's chance of a look into the summon shop
+GLANCE_CHANCE = 0.1               # a round's chance of opening the settings or the dictionary
 LESSON_MOVE = (2, 7)              # the first lesson's move; the second merges onto cell 7
 RECORD_KEYS = {"animal": "animal_level", "human": "human_level", "humanLaser": "human_level"}
 
@@ -84,7 +87,9 @@ class Player:
     def play_round(self, number):
         s = self.settle()
         self.round = r = Round(number, s["level"], s["long_coin"])
-        if not s["tutorial"]["complete"]:
+        if s.get("bonus", {}).get("playing"):
+            self.bonus_level(s)
+        elif not s["tutorial"]["complete"]:
             self.lesson()
         else:
             self.shop()
@@ -127,6 +132,18 @@ class Player:
                 self.game.advance(0.5)
         raise SoakFailure(f"the lesson of level {self.state()['level']} did not end")
 
+    # A bonus level: one stroke through the row; the merged unit comes a second later.
+    def bonus_level(self, s):
+        if s["bonus"]["merged"]:
+            return
+        reply = self.game.send("bonus-swipe", refusable=True)
+        if not reply["ok"] or not reply.get("merged"):
+            raise SoakFailure(f"level {s['level']}: the bonus row did not merge ({reply})")
+        self.round.merged += 1
+        self.game.advance(1.5)
+        if self.state()["allies_alive"] != 1:
+            raise SoakFailure(f"level {s['level']}: the bonus merge left no single unit to fight")
+
     def drag(self, a, b):
         reply = self.game.send(f"drag {a} {b}", refusable=True)
         return reply.get("cells") if reply["ok"] else None
@@ -166,6 +183,9 @@ class Player:
         failed = set()
         video_left = self.chance(self.video_chance)
         bundle_chance = self.rng.choice((0.0, 0.3, 0.7))
+        summon_left = self.chance(SUMMON_CHANCE)
+        # Now and then a look at the settings or the unit dictionary, closed again.
+        glance = self.rng.choice(("btn_setting", "btn_card")) if self.chance(GLANCE_CHANCE) else None
         for _ in range(80):
             s = self.state()
             if s["popups"]:
@@ -194,6 +214,16 @@ class Player:
                 self.game.advance(0.5)
                 continue
             buttons = self.game.ui_buttons()
+            if glance and glance in buttons:
+                self.tap(buttons[glance])
+                glance = None
+                self.game.advance(0.5)
+                continue
+            if summon_left and "btn_summon" in buttons:
+                summon_left = False
+                self.tap(buttons["btn_summon"])
+                self.game.advance(0.5)
+                continue
             videos = [n for n in ("btn_add_coin", "notbuy_animal", "notbuy_human") if n in buttons]
             if video_left and videos:
                 video_left = False
@@ -297,7 +327,12 @@ class Player:
         else:
             self.tap(buttons[name])
             self.game.advance(0.5)
-        if name in ("btn_close", "btn_rate", "btn_next", "btn_next_lose_lv3", "btn_cancel", "btn_confirm"):
+            # A summon that went through closes the shop and shows the new unit: the camera turns
+            # around it for seven seconds before the board takes a drag or a start again.
+            if top == "SummonPopup" and "_item_" in name and "SummonPopup" not in self.state()["popups"]:
+                self.game.advance(7.5)
+        if name in ("btn_close", "btn_rate", "btn_next", "btn_next_lose_lv3", "btn_cancel", "btn_confirm",
+                    "btn_go_free", "btn_go_by_video") or "_item_" in name:
             memory.pop(top, None)
         if top == "LuckyWheelPopup" and name in ("btn_spin", "btn_spin_video"):
             self.game.advance(2.5)  # the wheel turns for two seconds
@@ -355,6 +390,21 @@ class Player:
         if top == "NewLevelPopup":
             if have("btn_add_coin_video") and "btn_add_coin_video" not in done and watch:
                 return "btn_add_coin_video", True
+            return ("btn_close", False) if have("btn_close") else None
+        if top == "SummonPopup":
+            # One purchase now and then (refused without the gems), then close.
+            rows = [n for n in buttons if "_item_" in n]
+            if rows and not done and self.chance(0.5):
+                return self.rng.choice(rows), False
+            return ("btn_close", False) if have("btn_close") else None
+        if top in ("SettingPopup", "DictionaryPopup"):
+            return ("btn_close", False) if have("btn_close") else None
+        if top == "BonusLevelPopup":
+            # The free bonus level always; a later one by video now and then, else close once offered.
+            if have("btn_go_free"):
+                return "btn_go_free", False
+            if have("btn_go_by_video") and watch and "btn_go_by_video" not in done:
+                return "btn_go_by_video", True
             return ("btn_close", False) if have("btn_close") else None
         # WinPopup: the bonus video now and then, then Next once it is revealed.
         if have("btn_bonus_coin") and "btn_bonus_coin" not in done and watch:

@@ -42,6 +42,15 @@ public:
     // Hidden models stay enabled but draw nothing.
     bool visible() const { return visible_; }
     void set_visible(bool v) { visible_ = v; }
+    // A screen-space figure is a picture on the interface: drawn standing in its object's UI
+    // rectangle (a RectTransform under a canvas), over its canvas, turned by `screen_yaw` degrees,
+    // and never in the 3D world.
+    bool screen_space() const { return screen_space_; }
+    void set_screen_space(bool on, float yaw_degrees = 0.0f) {
+        screen_space_ = on;
+        screen_yaw_ = yaw_degrees;
+    }
+    float screen_yaw() const { return screen_yaw_; }
     // A flash towards `color` (a hit): 0 none, 1 all of it. Gameplay tweens it back to 0.
     float flash() const { return flash_; }
     const Color& flash_color() const { return flash_color_; }
@@ -72,6 +81,8 @@ private:
 
     FigureTint tint_;
     bool visible_ = true;
+    bool screen_space_ = false;
+    float screen_yaw_ = 0.0f;
     float flash_ = 0;
     Color flash_color_ = Color::white();
     mutable Ref<Animator> animator_;

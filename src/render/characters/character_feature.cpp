@@ -8,10 +8,14 @@
 #include "platform/log.h"
 #include "platform/scene3d/character_model.h"
 #include "platform/scene3d/outline.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "render/characters/character_meshes.h"
 #include "render/characters/character_shaders.h"
 #include "render/mesh/mesh_shaders.h"
 #include "render/mesh/scene_lighting.h"
+#include "render/ui/ui_feature.h"
 
 namespace zg {
 
@@ -36,6 +40,9 @@ void put_matrix(float* texels, const Mat4& m) {
     for (int r = 0; r < 3; ++r) put(texels + 4 * r, {m[0][r], m[1][r], m[2][r], m[3][r]});
 }
 void put_color(float* texel, const Color& c, float glow) { put(texel, {c.r, c.g, c.b, glow}); }
+
+// A screen-space figure fills this share of its rectangle's height, standing on the rest.
+constexpr float kUiFill = 0.92f;
 
 }  // namespace
 
@@ -120,7 +127,13 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
 
     outlined_.collect(*frame.engine);
 
+    ui_.clear();
+    ui_models_.clear();
     for (const CharacterModel* model : CharacterModel::all(*frame.engine)) {
+        if (model->screen_space()) {
+            if (model->visible() && model->look.height > 0) collect_ui(frame, *model, id, list);
+            continue;
+        }
         if (!model->visible() || !(frame.culling_mask & layers::bit(model->layer()))) continue;
         const float height = model->look.height;
         if (!(height > 0)) continue;
@@ -147,7 +160,7 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
         if (counts_[figure]++ == 0) groups_.push_back({figure, 0, 0});
         records_.push_back({model, outlined_.outline_of(model), figure});
     }
-    if (records_.empty()) return;
+    if (records_.empty() && ui_.empty()) return;
 
     // Each kind's figures take consecutive rows, so one draw covers them.
     uint32_t row = 0;
@@ -157,22 +170,84 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
         counts_[g.figure] = 0;
         row += g.count;
     }
-    rows_.resize(size_t(row) * kFigureTexels * 4);
+    rows_.resize((size_t(row) + ui_.size()) * kFigureTexels * 4);
     for (const Record& r : records_) {
         const uint32_t at = next_row_[r.figure]++;
-        write_row(at, *r.model, r.outline);
+        write_row(at, *r.model, r.outline, r.model->transform().local_to_world());
         if (r.outline) outlines_.push_back({r.figure, at});
     }
-    list.add(RenderPass::Opaque, id, kOrder, 0);
+    // The interface's figures stand at their own origin, turned towards the viewer.
+    for (size_t k = 0; k < ui_.size(); ++k) {
+        ui_[k].row = row + static_cast<uint32_t>(k);
+        const float yaw = glm::radians(ui_models_[k]->screen_yaw());
+        write_row(ui_[k].row, *ui_models_[k], nullptr, glm::rotate(Mat4(1.0f), yaw, Vec3(0, 1, 0)));
+    }
+    if (!records_.empty()) list.add(RenderPass::Opaque, id, kOrder, 0);
     if (!outlines_.empty()) list.add(RenderPass::Outline, id, kOrder, 1);
 }
 
-void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, const Outline* outline) {
+bool CharacterFeature::collect_ui(const FrameContext& frame, const CharacterModel& model, uint16_t id, DrawList& list) {
+    const RectTransform* rect = model.get_component<RectTransform>();
+    const Canvas* canvas = rect ? root_canvas_of(model.game_object()) : nullptr;
+    if (!canvas) return false;
+    // As the UI feature does: the draw order is cached by the toolkit; nothing of the scene changes.
+    const auto& canvases = const_cast<Engine&>(*frame.engine).ui().canvases_in_draw_order();
+    const auto at = std::find(canvases.begin(), canvases.end(), canvas);
+    if (at == canvases.end()) return false;
+    const float sw = float(frame.engine->screen_width()), sh = float(frame.engine->screen_height());
+    const Vec2 to_pixels = Vec2(sw > 0 ? float(frame.width) / sw : 1.0f, sh > 0 ? float(frame.height) / sh : 1.0f) *
+                           canvas->scale_factor();
+    const UiRect r = rect->canvas_rect();
+    if (!(r.w > 0 && r.h > 0)) return false;
+    // Pixels per figure unit: the figure fills most of the rectangle's height, and its reach
+    // (arms, held item: about as wide as it is tall) stays inside the rectangle's width.
+    const float height = model.look.height;
+    const float px = kUiFill * std::min(r.h * to_pixels.y, r.w * to_pixels.x) / height;
+    const Vec2 ndc_per_pixel{2.0f / float(frame.width), 2.0f / float(frame.height)};
+    const float centre_x = (r.x + 0.5f * r.w) * to_pixels.x * ndc_per_pixel.x - 1.0f;
+    const float feet_y = 1.0f - (r.y + r.h * (1.0f - 0.5f * (1.0f - kUiFill))) * to_pixels.y * ndc_per_pixel.y;
+    // Looking at the figure's front (+Z towards the viewer, so the figure's +X is on the
+    // screen's left); nearer the viewer is smaller depth.
+    Mat4 vp(1.0f);
+    vp[0][0] = -px * ndc_per_pixel.x;
+    vp[1][1] = px * ndc_per_pixel.y;
+    vp[2][2] = -1.0f / (2.0f * height);
+    vp[3][0] = centre_x;
+    vp[3][1] = feet_y;
+    const FigureKey key = FigureKey::of(model.look, 0);
+    const uint32_t figure = figure_for(key.packed(), key);
+    // Drawn right after the canvas it stands on, over everything of that canvas.
+    list.add(RenderPass::Overlay, id, UiFeature::canvas_order(canvas->sort_order(), size_t(at - canvases.begin())),
+             kUiItemBase + static_cast<uint32_t>(ui_.size()));
+    ui_.push_back({figure, 0, vp});
+    ui_models_.push_back(&model);
+    return true;
+}
+
+void CharacterFeature::draw_ui(const FrameContext& frame, std::span<const DrawItem> items) {
+    // Each figure is solid against itself only: the depth buffer is cleared for it.
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_TRUE);
+    FrameContext flat = frame;
+    flat.fog.enabled = false;
+    set_lit_uniforms(flat);
+    for (const DrawItem& item : items) {
+        if (item.index < kUiItemBase || item.index - kUiItemBase >= ui_.size()) continue;
+        const UiFigure& f = ui_[item.index - kUiItemBase];
+        gl_.Clear(GL_DEPTH_BUFFER_BIT);
+        gl_.UniformMatrix4fv(lit_u_.view_projection, 1, GL_FALSE, &f.view_projection[0][0]);
+        draw_figure(f.figure, f.row, 1, lit_u_.first_row);
+    }
+    gl_.DepthMask(GL_FALSE);
+    gl_.Disable(GL_DEPTH_TEST);
+}
+
+void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, const Outline* outline, const Mat4& world) {
     const CharacterPose pose = model.pose();
     CharacterRig rig;
     build_character_rig(model.look, pose, rig);
     float* t = &rows_[size_t(row) * kFigureTexels * 4];
-    const Mat4& world = model.transform().local_to_world();
     const Mat4* bones[kFigureBoneCount] = {&rig.torso,  &rig.head,    &rig.arm[0],  &rig.arm[1], &rig.leg[0],
                                            &rig.leg[1], &rig.hand[0], &rig.hand[1], &rig.cape};
     for (int b = 0; b < kFigureBoneCount; ++b) put_matrix(t + 12 * b, world * *bones[b]);
@@ -255,6 +330,8 @@ void CharacterFeature::draw(const FrameContext& frame, RenderPass pass, std::spa
         gl_.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         gl_.Uniform1f(outline_u_.expand, 1.0f);
         for (const OutlineDraw& o : outlines_) draw_figure(o.figure, o.row, 1, outline_u_.first_row);
+    } else if (pass == RenderPass::Overlay) {
+        draw_ui(frame, items);
     } else {
         set_lit_uniforms(frame);
         for (const Group& g : groups_) draw_figure(g.figure, g.first_row, g.count, lit_u_.first_row);

@@ -56,9 +56,19 @@ private:
     struct OutlineDraw {
         uint32_t figure, row;
     };
+    // A screen-space figure: its row, and the projection that stands it in its UI rectangle.
+    struct UiFigure {
+        uint32_t figure, row;
+        Mat4 view_projection;
+    };
+    // Draw-list indices from here on are UI figures (index - kUiItemBase into ui_).
+    static constexpr uint32_t kUiItemBase = 2;
 
     uint32_t figure_for(uint32_t key, const FigureKey& k);
-    void write_row(uint32_t row, const CharacterModel& model, const Outline* outline);
+    void write_row(uint32_t row, const CharacterModel& model, const Outline* outline, const Mat4& world);
+    // The UI figures' pending records; false when the model has no rectangle on a drawn canvas.
+    bool collect_ui(const FrameContext& frame, const CharacterModel& model, uint16_t id, DrawList& list);
+    void draw_ui(const FrameContext& frame, std::span<const DrawItem> items);
     void upload_rows();
     void set_lit_uniforms(const FrameContext& frame);
     void draw_figure(uint32_t figure, uint32_t first_row, uint32_t count, GLint first_row_uniform);
@@ -88,6 +98,8 @@ private:
     std::vector<Group> groups_;
     std::vector<uint32_t> next_row_;
     std::vector<OutlineDraw> outlines_;
+    std::vector<UiFigure> ui_;
+    std::vector<const CharacterModel*> ui_models_;
     std::vector<float> rows_;  // kFigureTexels RGBA texels a figure
     bool uploaded_ = false;
     OutlinedSet<CharacterModel> outlined_;
