@@ -67,7 +67,7 @@ void BonusLevelPopup::GoBonusLevelByVideo() {
         [self] {
             if (BonusLevelPopup* popup = self.get()) popup->GoBonusLevel(true);
         },
-        [] { UIController::Notice("Watch failed, try again!", false); });
+        [] { UIController::Notice("Watch failed, try again!", false); }, "Watch to play the bonus level");
 }
 
 void BonusLevelPopup::GoBonusLevel(bool video) {
