@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/BattleLink.h"
 #include "ui/Utils.h"
@@ -74,6 +75,24 @@ void SummonPopup::Reload(bool melee) {
         set_active(rows[p], index < reached);
         set_active((melee ? animal_summons : human_summons)[p],
                    static_cast<int64_t>(p) == static_cast<int64_t>(n) - reached);
+    }
+    StackShownRows(rows, melee ? animal_places_ : human_places_);
+}
+
+void SummonPopup::StackShownRows(const std::vector<Ref<GameObject>>& rows, std::vector<Vec2>& places) {
+    if (places.size() != rows.size()) {
+        places.clear();
+        for (const auto& r : rows) {
+            const RectTransform* rect = r ? r->get_component<RectTransform>() : nullptr;
+            places.push_back(rect ? rect->anchored_position() : Vec2(0.0f));
+        }
+    }
+    size_t next = 0;
+    for (const auto& r : rows) {
+        GameObject* row = r.get();
+        if (!row || !row->active_self()) continue;
+        if (RectTransform* rect = row->get_component<RectTransform>()) rect->set_anchored_position(places[next]);
+        ++next;
     }
 }
 

@@ -42,4 +42,9 @@ public:
 private:
     void Summon(bool melee, int32_t p);
     void Reload(bool melee);
+    // The offers shown close up from the top of the list: the places the layout gave the rows,
+    // in row order, taken the first time the list is laid out.
+    void StackShownRows(const std::vector<zg::Ref<zg::GameObject>>& rows, std::vector<zg::Vec2>& places);
+
+    std::vector<zg::Vec2> animal_places_, human_places_;
 };

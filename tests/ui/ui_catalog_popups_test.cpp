@@ -1,6 +1,7 @@
 // The summon shop and the unit dictionary: which rows show for the evolutions reached, what each
 // row reads, where the summon marker sits, the tabs, and that a row out of reach sells nothing.
 #include "home_controller_fixture.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/DictionaryPopup.h"
 #include "ui/SummonPopup.h"
 
@@ -35,6 +36,14 @@ TEST_F(CatalogPopups, SummonShopOffersReachedEvolutionsHighestOnTopWithTheMarker
             EXPECT_EQ(shop.animal_summons[p]->active_self(), p == c.first_row) << p;
             EXPECT_EQ(shop.human_summons[p]->active_self(), p == 14) << p;
         }
+        // The offers close up from the top of the list, highest first, as the dictionary's rows
+        // stand: the first shown row takes the top place.
+        const auto y_of = [&](size_t p) {
+            return shop.animal_items[p]->get_component<zg::RectTransform>()->anchored_position().y;
+        };
+        for (size_t p = c.first_row; p + 1 < 15; ++p) EXPECT_GT(y_of(p), y_of(p + 1)) << p;
+        const zg::GameObject& top = *static_cast<DictionaryPopup&>(*ui->dictionaryPopup).animal_items[0];
+        EXPECT_EQ(y_of(c.first_row), top.get_component<zg::RectTransform>()->anchored_position().y);
         shop.game_object().set_active(false);
     }
 }
