@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/track_data_loader.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -233,19 +234,19 @@ TEST(TrackFile, EachFaultNamesTheFieldAndLeavesTheTrackAsItWas) {
     }
 }
 
+// Each test in a folder of its own: the tests of a program run side by side under CTest.
 class TrackFolder : public testing::Test {
 public:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) / "track_folder";
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (size_t i = 0; i < kMinTrackCount; ++i) write(track_file_name(i), kTrack);
     }
-    void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
     std::string load(std::vector<TrackFile>& out) const { return load_tracks(dir, out); }
 
-    fs::path dir;
+    zg::testing::TempDir scratch{"zg_track_folder"};
+    fs::path dir = scratch.path;
 };
 
 TEST_F(TrackFolder, LoadsEveryTrackInIndexOrder) {
