@@ -1,6 +1,7 @@
 #include "battle/Enemy.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/Ally.h"
 #include "battle/ArrowEnemy.h"
@@ -221,7 +222,8 @@ zg::Sequence Enemy::IECoinLabel(int64_t c) {
     o.transform().set_local_scale(zg::Vec3(kLabelStartScale));
     tweens.scale(o, kLabelEndScale, kLabelGrowSeconds).set_ease(zg::Ease::Linear);
     if (zg::RectTransform* rect = o.get_component<zg::RectTransform>()) {
-        rect->set_anchored_position({0.0f, 0.0f});
+        rect->set_anchored_position({kLabelSpread[static_cast<size_t>(label_turn_)], 0.0f});
+        label_turn_ = (label_turn_ + 1) % static_cast<int32_t>(std::size(kLabelSpread));
         zg::Ref<zg::RectTransform> r(rect);
         zg::Ref<zg::GameObject> g(&o);
         tweens

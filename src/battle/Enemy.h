@@ -55,7 +55,10 @@ public:
     void on_trigger_exit(zg::Collider& other) override;
 
     static constexpr float kLabelSpacing = 0.3f;  // seconds between two coin labels
-    static constexpr int32_t kKeyOdds = 7;        // one enemy object in seven carries a key
+    // Where successive coin labels start across the enemy (world units): fast hits fan out
+    // instead of stacking into one blur.
+    static constexpr float kLabelSpread[] = {0.0f, -0.55f, 0.55f};
+    static constexpr int32_t kKeyOdds = 7;  // one enemy object in seven carries a key
 
 private:
     // False when the store could not take the coins (see LevelControl::PayFightCoins).
@@ -65,6 +68,7 @@ private:
     zg::Sequence IEFirstRun();
     zg::Sequence IECoinLabel(int64_t c);
 
+    int32_t label_turn_ = 0;        // which place of kLabelSpread the next coin label takes
     zg::Vec3 key_local_pos_{0.0f};  // the key's place on the enemy, as built
     zg::Vec3 key_local_scale_{1.0f};
 };

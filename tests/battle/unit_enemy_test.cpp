@@ -1,4 +1,5 @@
 // What an enemy pays and shows when hit, and the key it may carry.
+#include <cmath>
 #include <limits>
 
 #include "battle/HpFill.h"
@@ -91,6 +92,10 @@ TEST_F(EnemyTest, CoinLabelsShowDollarAndTheShortAmountAtLeast0_3SecondsApart) {
     }
     EXPECT_EQ(shown, 12);  // 0.3 s after the first
     EXPECT_EQ(second->text(), "$7");
+    // Side by side rather than one over the other.
+    const float first_x = first->game_object().get_component<zg::RectTransform>()->anchored_position().x;
+    const float second_x = second->game_object().get_component<zg::RectTransform>()->anchored_position().x;
+    EXPECT_GE(std::abs(first_x - second_x), 0.5f);
 
     // The first rises one world unit over 1 s while growing to 0.015, then shrinks away.
     frames(60 - 18);
