@@ -17,12 +17,14 @@ namespace {
 const Vec2 kPanelSize{860.0f, 1200.0f};
 const Vec2 kModelSize{320.0f, 320.0f};
 constexpr float kSpinSeconds = 1.2f;
+constexpr float kTurnDegreesPerSecond = 40.0f;
 
 void build_models(GameObject& main, std::vector<Ref<GameObject>>& out, animal_type kind, size_t count,
                   const char* prefix) {
     for (size_t i = 0; i < count; ++i) {
-        GameObject& model = unit_badge(main, prefix + std::to_string(i), kind, static_cast<int>(i), {0.0f, 260.0f},
-                                       kModelSize);
+        // The unit itself, posed on its plate and turning slowly.
+        GameObject& model = turning_unit_figure(main, prefix + std::to_string(i), kind, static_cast<int>(i),
+                                                {0.0f, 260.0f}, kModelSize, kTurnDegreesPerSecond);
         Animator* anim = model.add_component<Animator>();
         anim->add_state("idle", 0.0f, false);
         anim->add_state(NewLevelPopup::kShowState, kSpinSeconds, true);

@@ -1,8 +1,11 @@
 #include "content/popup_widgets.h"
 
+#include <cmath>
 #include <utility>
 
 #include "framework/ButtonEffectLogic.h"
+#include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -96,6 +99,31 @@ GameObject& unit_figure(GameObject& parent, const std::string& name, animal_type
     // A little turned, as a unit stands on the board.
     stand->game_object().add_component<CharacterModel>(look, kAllyTint)->set_screen_space(true, kFigureYaw);
     return plate->game_object();
+}
+
+namespace {
+// Turns a screen-space figure about its own vertical axis on the unscaled clock, so the turn
+// goes on whatever the game's time scale.
+class FigureTurn : public Component {
+public:
+    explicit FigureTurn(float degrees_per_second) : speed_(degrees_per_second) {}
+    void update() override {
+        CharacterModel* model = game_object().get_component<CharacterModel>();
+        if (!model) return;
+        const float yaw = std::fmod(model->screen_yaw() + speed_ * engine().time().unscaled_delta_time, 360.0f);
+        model->set_screen_space(true, yaw);
+    }
+
+private:
+    float speed_;
+};
+}  // namespace
+
+GameObject& turning_unit_figure(GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
+                                Vec2 position, Vec2 size, float degrees_per_second) {
+    GameObject& plate = unit_figure(parent, name, kind, evolution_index, position, size);
+    if (GameObject* stand = plate.find("figure")) stand->add_component<FigureTurn>(degrees_per_second);
+    return plate;
 }
 
 }  // namespace popup_widgets

@@ -60,5 +60,8 @@ zg::GameObject& unit_badge(zg::GameObject& parent, const std::string& name, anim
 inline constexpr float kFigureYaw = -25.0f;
 zg::GameObject& unit_figure(zg::GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
                             zg::Vec2 position, zg::Vec2 size);
+// The same figure turning slowly about itself, `degrees_per_second`, while it is shown.
+zg::GameObject& turning_unit_figure(zg::GameObject& parent, const std::string& name, animal_type kind,
+                                    int evolution_index, zg::Vec2 position, zg::Vec2 size, float degrees_per_second);
 
 }  // namespace popup_widgets

@@ -4,6 +4,7 @@
 #include "battle/Ally.h"
 #include "home_controller_fixture.h"
 #include "platform/anim/animator.h"
+#include "platform/scene3d/character_model.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/DeletePopup.h"
@@ -145,6 +146,11 @@ TEST_F(SmallPopups, NewUnitPopupShowsTheUnitAndOffersFourTimesTheDearerPrice) {
         EXPECT_FALSE(popup.animals[i]->active_self()) << i;
     }
     EXPECT_EQ(popup.humans[4]->get_component<zg::Animator>()->current_state(), NewLevelPopup::kShowState);
+    // The unit itself, drawn on the popup and turning slowly.
+    const zg::CharacterModel* figure = popup.humans[4]->get_component_in_children<zg::CharacterModel>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->screen_space());
+    const float yaw = figure->screen_yaw();
     EXPECT_EQ(popup.txt_name->text(), "Slinger 5");
     EXPECT_EQ(popup.txt_damage->text(), "300");
     EXPECT_EQ(popup.txt_hp->text(), "3500");
@@ -153,6 +159,7 @@ TEST_F(SmallPopups, NewUnitPopupShowsTheUnitAndOffersFourTimesTheDearerPrice) {
     steps(1);
     EXPECT_EQ(popup.coin_add_video, 9'000) << "4 x 2,345 = 9,380, cut to 9K";
     EXPECT_EQ(popup.txt_add_coin->text(), "9K");
+    EXPECT_NE(figure->screen_yaw(), yaw) << "half a second on, the figure has turned";
 
     pref().set_long_coin(100);
     popup.ShowAddCoin();
