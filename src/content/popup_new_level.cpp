@@ -60,9 +60,11 @@ NewLevelPopup* build_new_level_popup(GameObject& layer, const GameData& data) {
     Button* video = button(main, "btn_add_coin_video", {}, {0.0f, -330.0f}, {480.0f, 140.0f}, kGreen, [self] {
         if (NewLevelPopup* p = self.get()) p->ShowAddCoin();
     });
+    // Coins for a video: the coin, the amount, and the play mark that says a video pays them.
     icon(video->game_object(), "coin_icon", "coin", {-170.0f, 0.0f}, {90.0f, 90.0f});
-    popup->txt_add_coin = label(video->game_object(), "txt_add_coin", "0", {40.0f, 0.0f}, {320.0f, 110.0f}, 64.0f,
-                                kText, true);
+    popup->txt_add_coin = label(video->game_object(), "txt_add_coin", "0", {0.0f, 0.0f}, {220.0f, 110.0f}, 64.0f, kText,
+                                true);
+    icon(video->game_object(), "video_icon", "video", {170.0f, 0.0f}, {84.0f, 84.0f});
     button(main, "btn_close", "Close", {0.0f, -490.0f}, {360.0f, 120.0f}, kGrey, [self] {
         if (NewLevelPopup* p = self.get()) p->Hide();
     });
