@@ -1,5 +1,6 @@
 #include "content/splash_scene.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,63 @@ namespace {
 
 const Color kBackdrop{0.16f, 0.35f, 0.62f, 1.0f};
 const Color kLoadingBackdrop{0.08f, 0.10f, 0.16f, 1.0f};
+const Color kHorizon{0.42f, 0.62f, 0.86f, 1.0f};
+const Color kGrass{0.36f, 0.70f, 0.30f, 1.0f};
+const Color kGrassEdge{0.27f, 0.56f, 0.23f, 1.0f};
+const Color kSun{1.0f, 0.86f, 0.35f, 1.0f};
+const Color kPlate{0.10f, 0.12f, 0.22f, 0.92f};
+const Color kGold{1.0f, 0.80f, 0.22f, 1.0f};
+const Color kShadow{0.05f, 0.05f, 0.10f, 0.85f};
 
+Image* placed(GameObject& parent, const char* name, Vec2 size, const char* sprite, const Color& color, Vec2 at) {
+    Image* image = make_image(parent, name, size, sprite, color);
+    image->set_raycast_target(false);
+    image->get_component<RectTransform>()->set_anchored_position(at);
+    return image;
+}
+
+// One line of the title in big letters over a dark shadow a little down and to the right.
+Text* title_line(GameObject& parent, const std::string& name, const std::string& text, const Color& color, Vec2 at) {
+    Text* shadow = make_text(parent, name + "_shadow", text, {1000, 190}, 150.0f);
+    shadow->set_bold(true);
+    shadow->set_color(kShadow);
+    shadow->get_component<RectTransform>()->set_anchored_position(at + Vec2(8.0f, -10.0f));
+    Text* line = make_text(parent, name, text, {1000, 190}, 150.0f);
+    line->set_bold(true);
+    line->set_color(color);
+    line->get_component<RectTransform>()->set_anchored_position(at);
+    return line;
+}
+
+// The title screen, from shapes and text: a sky over the battle's green field, the sun, the
+// game's name in two big lines on a plate, and the coin, star and gem a player plays for.
 void build_title(Engine& engine) {
     Canvas* canvas = make_canvas(engine, "Canvas");
     GameObject& root = canvas->game_object();
     make_image(root, "background", {0, 0}, "white", kBackdrop)->get_component<RectTransform>()->stretch();
-    Text* title = make_text(root, "txt_title", std::string(engine.device().app_name()), {900, 200}, 96.0f);
-    title->set_bold(true);
-    title->get_component<RectTransform>()->set_anchored_position({0, 200});
+    placed(root, "horizon", {1400, 700}, "circle", kHorizon, {0, -330});
+    placed(root, "sun", {300, 300}, "circle", kSun, {330, 640});
+    placed(root, "grass_edge", {1400, 760}, "rounded", kGrassEdge, {0, -700});
+    placed(root, "grass", {1400, 720}, "rounded", kGrass, {0, -720});
+
+    // The name as the device knows it, a word to a line.
+    std::string name(engine.device().app_name());
+    std::string first = name, second;
+    if (const size_t space = name.find(' '); space != std::string::npos) {
+        first = name.substr(0, space);
+        second = name.substr(space + 1);
+    }
+    for (std::string* word : {&first, &second})
+        for (char& c : *word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    placed(root, "title_rim", {960, 470}, "panel_round", kGold, {0, 250});
+    placed(root, "title_plate", {930, 440}, "panel_round", kPlate, {0, 250});
+    title_line(root, "txt_title", first, kGold, {0, second.empty() ? 250.0f : 345.0f});
+    if (!second.empty()) title_line(root, "txt_title_2", second, Color::white(), {0, 150});
+
+    const char* prizes[] = {"coin", "star", "gem"};
+    for (int i = 0; i < 3; ++i)
+        placed(root, (std::string("prize_") + prizes[i]).c_str(), {150, 150}, prizes[i], Color::white(),
+               {(static_cast<float>(i) - 1.0f) * 200.0f, -80.0f});
 }
 
 // The loading screen lives on the starter's own canvas, above the title, and goes with it into
