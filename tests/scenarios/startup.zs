@@ -13,7 +13,8 @@ set gem 12345
 state scene
 #> {"ok":true,"state":{"number":0,"name":"Splash"}}
 ui
-#~ "text":"Zorblin Gobbet"
+#~ "name":"txt_title","path":"Canvas/txt_title","kind":"text","text":"ZORBLIN"
+#~ "name":"txt_title_2","path":"Canvas/txt_title_2","kind":"text","text":"GOBBET"
 
 # Three seconds on the splash, then the loading screen's frames: the home scene by 4 s.
 advance 4
