@@ -68,6 +68,44 @@ void build_camera_and_light(Engine& engine, BattleBoard& out) {
     settings.set_fog(fog);
 }
 
+// The player's side of the field, dressed: mown stripes across it, tufts of grass and flowers
+// along its edges and in front of the board, clear of the cells (|x| < 5, z -7 to 0) and of the
+// reward chest and the gift at the ends of the halfway line.
+void dress_field(Engine& engine, GameObject& ground) {
+    const float top = kGroundSize.y * 0.5f;
+    const Color stripe{0.40f, 0.68f, 0.33f, 1.0f};
+    for (int i = 0; i < 7; ++i)
+        mesh(engine, &ground, "stripe_" + std::to_string(i), PrimitiveShape::Plane, stripe,
+             {0, top + 0.001f, -1.2f - 3.0f * static_cast<float>(i)}, {kGroundSize.x / 10.0f, 1.0f, 0.15f});
+    struct Tuft {
+        float x, z, size;
+    };
+    static constexpr Tuft kTufts[] = {
+        {-6.2f, -1.8f, 0.5f}, {6.4f, -2.6f, 0.45f}, {-7.0f, -5.2f, 0.55f}, {6.9f, -6.0f, 0.5f},  {-5.8f, -8.6f, 0.5f},
+        {5.6f, -9.2f, 0.55f}, {-2.6f, -9.8f, 0.4f}, {1.4f, -10.4f, 0.45f}, {-8.2f, -3.4f, 0.4f}, {8.4f, -4.1f, 0.45f}};
+    const Color tuft{0.22f, 0.50f, 0.20f, 1.0f};
+    for (size_t i = 0; i < std::size(kTufts); ++i) {
+        const Tuft& t = kTufts[i];
+        mesh(engine, &ground, "tuft_" + std::to_string(i), PrimitiveShape::Cone, tuft, {t.x, top + t.size * 0.5f, t.z},
+             {t.size * 0.6f, t.size, t.size * 0.6f});
+    }
+    struct Flower {
+        float x, z;
+        Color colour;
+    };
+    static const Flower kFlowers[] = {
+        {-6.6f, -2.4f, {1.0f, 0.55f, 0.75f, 1}},  {6.0f, -1.9f, {1.0f, 0.9f, 0.35f, 1}},
+        {-7.4f, -6.0f, {1.0f, 1.0f, 1.0f, 1}},    {7.4f, -5.4f, {1.0f, 0.55f, 0.75f, 1}},
+        {-4.8f, -9.0f, {1.0f, 0.9f, 0.35f, 1}},   {4.6f, -8.4f, {1.0f, 1.0f, 1.0f, 1}},
+        {-0.8f, -10.2f, {1.0f, 0.55f, 0.75f, 1}}, {2.8f, -9.6f, {1.0f, 0.9f, 0.35f, 1}},
+    };
+    for (size_t i = 0; i < std::size(kFlowers); ++i) {
+        const Flower& f = kFlowers[i];
+        mesh(engine, &ground, "flower_" + std::to_string(i), PrimitiveShape::Sphere, f.colour, {f.x, top + 0.18f, f.z},
+             Vec3(0.32f));
+    }
+}
+
 void build_ground(Engine& engine) {
     GameObject* ground = engine.create("ground");
     ground->set_layer(game_layers::ground);
@@ -82,6 +120,7 @@ void build_ground(Engine& engine) {
          {kGroundSize.x / 10.0f, 1.0f, kGroundSize.z / 20.0f});
     mesh(engine, ground, "centre_line", PrimitiveShape::Box, Color{0.95f, 0.95f, 0.90f},
          {0, kGroundSize.y * 0.5f, 0.4f}, {11.0f, 0.04f, 0.15f});
+    dress_field(engine, *ground);
 }
 
 void build_cells(Engine& engine, BattleBoard& out) {
