@@ -1,5 +1,7 @@
 #include "content/unit_template_parts.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -113,6 +115,28 @@ void add_hp_bar(zg::GameObject& root, BattleUnit& unit, float height, bool enemy
     unit.hp_fill = f;
     // Projectiles aim at the middle of the body, this far under the bar.
     unit.aim_drop = height * 0.5f + kBarLift;
+}
+
+void add_rank_pips(zg::GameObject& root, int32_t evolution_index) {
+    zg::GameObject* bar = root.find("hp_bar");
+    if (!bar || evolution_index < 0) return;
+    static const zg::Color kTierMetal[] = {{0.86f, 0.55f, 0.25f, 1.0f},
+                                           {0.86f, 0.88f, 0.94f, 1.0f},
+                                           {1.0f, 0.82f, 0.22f, 1.0f},
+                                           {0.30f, 0.88f, 0.48f, 1.0f},
+                                           {0.86f, 0.36f, 1.0f, 1.0f}};
+    constexpr int kStepsPerTier = 3;
+    constexpr float kPip = 0.2f, kPitch = 0.27f, kAbove = 0.22f;
+    const int tier = std::min(evolution_index / kStepsPerTier, static_cast<int>(std::size(kTierMetal)) - 1);
+    const int pips = evolution_index % kStepsPerTier + 1;
+    zg::GameObject* rank = child(*bar, "rank", {0.0f, kAbove, 0.0f});
+    for (int i = 0; i < pips; ++i) {
+        zg::GameObject* pip = child(*rank, ("pip_" + std::to_string(i)).c_str(),
+                                    {(static_cast<float>(i) - 0.5f * (pips - 1)) * kPitch, 0, 0});
+        pip->transform().set_local_rotation(zg::math::euler({0.0f, 0.0f, 45.0f}));
+        pip->transform().set_local_scale({kPip, kPip, 0.05f});
+        pip->add_component<zg::MeshRenderer>(zg::PrimitiveShape::Box, kTierMetal[tier]);
+    }
 }
 
 void add_common_effects(zg::GameObject& root, BattleUnit& unit, CommonEffects which) {

@@ -2,6 +2,8 @@
 // The parts a unit template is assembled from (unit_templates.cpp): the figure with its animator
 // states, the hit-point bar, the particle effects, the projectiles and the beam, the key and the
 // coin labels. Each adds its objects under `root` and fills the unit's fields that name them.
+#include <cstdint>
+
 #include "core/animal_type.h"
 #include "platform/scene3d/character_look.h"
 
@@ -28,6 +30,10 @@ inline constexpr int kCoinLabels = 3;
 float add_figure(zg::GameObject& root, BattleUnit& unit, const zg::CharacterLook& look, zg::FigureTint tint);
 // The bar over the head at `height`; green for allies, red for enemies.
 void add_hp_bar(zg::GameObject& root, BattleUnit& unit, float height, bool enemy);
+// The unit's rank over its health bar, readable at a glance at phone size: one to three
+// diamonds for its step inside a tier of three evolutions, in the tier's metal (bronze, silver,
+// gold, emerald, amethyst). Hidden with the bar.
+void add_rank_pips(zg::GameObject& root, int32_t evolution_index);
 // Which unit the common effects are for.
 struct CommonEffects {
     bool enemy = false;  // the hit colour of the enemy side

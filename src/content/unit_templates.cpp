@@ -68,6 +68,7 @@ void build_ally(zg::GameObject& root, animal_type kind, evolution e) {
     const float height = unit_parts::add_figure(root, *ally, look, kAllyTint);
     add_root_parts(root, *ally, height);
     unit_parts::add_hp_bar(root, *ally, height, false);
+    unit_parts::add_rank_pips(root, evolution_index(e));
     unit_parts::add_common_effects(root, *ally, {.enemy = false, .e7 = e == evolution::e7});
     unit_parts::add_ally_effects(root, *ally);
     if (kind == animal_type::human) unit_parts::add_ally_throws(root, *ally, e);
@@ -84,6 +85,7 @@ void build_enemy(zg::GameObject& root, animal_type kind, evolution e) {
     const float height = unit_parts::add_figure(root, *enemy, look, kEnemyTint);
     add_root_parts(root, *enemy, height);
     unit_parts::add_hp_bar(root, *enemy, height, true);
+    unit_parts::add_rank_pips(root, evolution_index(e));
     unit_parts::add_common_effects(root, *enemy, {.enemy = true, .e7 = e == evolution::e7});
     if (kind != animal_type::animal) unit_parts::add_enemy_throws(root, *enemy, e);
     unit_parts::add_key(root, *enemy, height);

@@ -1,5 +1,8 @@
 // The unit templates: every kind and evolution of both sides has the parts the units fight with,
 // wired to their fields, and the colliders start as the board needs them.
+#include <map>
+#include <set>
+
 #include "battle/ArrowAlly.h"
 #include "battle/ArrowEnemy.h"
 #include "battle/HpFill.h"
@@ -8,6 +11,7 @@
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/scene3d/character_model.h"
+#include "platform/scene3d/mesh_renderer.h"
 #include "platform/scene3d/outline.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/text.h"
@@ -43,6 +47,26 @@ protected:
         // The aim point is the middle of the body.
         const float mid = u.head->transform().position().y * 0.5f;
         EXPECT_NEAR(u.AimPoint().y, mid, 1e-4f);
+        // Its rank over the bar: one to three diamonds for its step in a tier of three, in the
+        // tier's colour, so two evolutions never look alike there.
+        const zg::GameObject* rank = root.find("hp_bar/rank");
+        ASSERT_NE(rank, nullptr);
+        const int index = evolution_index(u.evolution);
+        EXPECT_EQ(rank->child_count(), static_cast<size_t>(index % 3 + 1));
+        const auto* pip = rank->child(0)->get_component<zg::MeshRenderer>();
+        ASSERT_NE(pip, nullptr);
+        const zg::Color& c = pip->color();
+        tier_colours[index / 3].insert(c.r * 7.0f + c.g * 3.0f + c.b);
+    }
+    // Per tier, the colours its pips were seen in: one each, and no two tiers alike.
+    std::map<int, std::set<float>> tier_colours;
+    void check_tiers() {
+        std::set<float> all;
+        for (const auto& [tier, colours] : tier_colours) {
+            EXPECT_EQ(colours.size(), 1u) << "tier " << tier;
+            all.insert(colours.begin(), colours.end());
+        }
+        EXPECT_EQ(all.size(), tier_colours.size());
     }
 };
 
@@ -74,6 +98,7 @@ TEST_F(TemplateTest, EveryAllyTemplateHasItsPartsAndSwapsItsCollidersWhenTheFigh
             lc->allies.clear();
         }
     }
+    check_tiers();
 }
 
 TEST_F(TemplateTest, EveryEnemyTemplateCarriesAHiddenKeyCoinLabelsAndThrowsWhenRanged) {
