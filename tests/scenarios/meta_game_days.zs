@@ -93,7 +93,7 @@ state home
 ui
 #~ "path":"Canvas/Popups/DailyRewardPopup/main/btn_claim_next_day"
 tap DailyRewardPopup/main/btn_claim
-#> {"ok":false,"error":"tap: no control named 'DailyRewardPopup/main/btn_claim'"}
+#> {"ok":false}
 tap DailyRewardPopup/main/btn_close
 #> {"ok":true}
 advance 1

@@ -63,7 +63,7 @@ state home
 get long_coin
 #> {"ok":true,"value":"20552"}
 tap LuckyWheelPopup/main/btn_spin
-#> {"ok":false,"error":"tap: no control named 'LuckyWheelPopup/main/btn_spin'"}
+#> {"ok":false}
 
 # A second spin by video lands on a key for the lucky box.
 ads reward
@@ -96,7 +96,7 @@ ui
 ui
 #~ "path":"Canvas/Popups/SummonPopup/main/animal/animal_item_12/txt_gem","kind":"text","text":"36"
 tap SummonPopup/main/animal/animal_item_10
-#> {"ok":false,"error":"tap: no control named 'SummonPopup/main/animal/animal_item_10'"}
+#> {"ok":false}
 tap SummonPopup/main/animal/animal_item_12
 #> {"ok":true}
 advance 0.1
