@@ -94,6 +94,7 @@ ui
 #~ "path":"Canvas/Popups/DailyRewardPopup/main/btn_claim_next_day"
 tap DailyRewardPopup/main/btn_claim
 #> {"ok":false}
+#~ is hidden
 tap DailyRewardPopup/main/btn_close
 #> {"ok":true}
 advance 1

@@ -28,6 +28,7 @@ state battle
 #> {"ok":true,"state":{"popups":["BonusLevelPopup"],"level":5,"bonus":{"playing":false}}}
 tap btn_go_by_video
 #> {"ok":false}
+#~ is hidden
 tap btn_go_free
 #> {"ok":true}
 advance 1

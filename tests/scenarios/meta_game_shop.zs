@@ -32,6 +32,7 @@ state battle
 #> {"ok":true,"state":{"popups":["BonusLevelPopup"]}}
 tap BonusLevelPopup/main/btn_close
 #> {"ok":false}
+#~ is hidden
 advance 3
 tap BonusLevelPopup/main/btn_close
 #> {"ok":true}
@@ -64,6 +65,7 @@ get long_coin
 #> {"ok":true,"value":"20552"}
 tap LuckyWheelPopup/main/btn_spin
 #> {"ok":false}
+#~ is hidden
 
 # A second spin by video lands on a key for the lucky box.
 ads reward
@@ -97,6 +99,7 @@ ui
 #~ "path":"Canvas/Popups/SummonPopup/main/animal/animal_item_12/txt_gem","kind":"text","text":"36"
 tap SummonPopup/main/animal/animal_item_10
 #> {"ok":false}
+#~ is hidden
 tap SummonPopup/main/animal/animal_item_12
 #> {"ok":true}
 advance 0.1
