@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/track_data_loader.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -235,16 +236,17 @@ TEST(TrackFile, EachFaultNamesTheFieldAndLeavesTheTrackAsItWas) {
 
 class TrackFolder : public testing::Test {
 public:
+    // A folder of its own, so runs of the suite side by side never share it; emptied at each set-up.
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) / "track_folder";
+        dir = scratch.path / "tracks";
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (size_t i = 0; i < kMinTrackCount; ++i) write(track_file_name(i), kTrack);
     }
-    void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
     std::string load(std::vector<TrackFile>& out) const { return load_tracks(dir, out); }
 
+    zg::testing::TempDir scratch{"zg_track_folder"};
     fs::path dir;
 };
 
