@@ -1,7 +1,8 @@
 # A returning player at level 7 between fights: the lucky wheel that opens after a lost fight
 # (the new day's free spin, then a spin by video), the summon shop selling a reached evolution
 # for gems, the dictionary of units, the gift on the board, and the settings' three switches,
-# stored and read back by the game.
+# stored and read back by the game (a scenario is one process: that the switches survive a
+# relaunch is played by tests/app/settings_process_test.cpp).
 # options: --clock 2026-03-05T19:30:00 --seed 7
 
 # Level index 6 with a lone melee unit; a bonus level was played before, so the offer after the
