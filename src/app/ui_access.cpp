@@ -10,16 +10,28 @@
 namespace zg {
 namespace {
 
-// Any object of that name or path, hidden ones included, to tell "hidden" from "no such thing".
+// The object under `object` (itself included) whose path from its root ends with `tail`, a path
+// of two or more names: "main/btn_claim" matches "Canvas/Popups/DailyRewardPopup/main/btn_claim".
+GameObject* find_path_end(GameObject& object, std::string_view tail) {
+    const size_t slash = tail.find('/');
+    if (object.name() == tail.substr(0, slash))
+        if (GameObject* g = object.find(tail.substr(slash + 1))) return g;
+    for (size_t i = 0; i < object.child_count(); ++i)
+        if (GameObject* g = find_path_end(*object.child(i), tail)) return g;
+    return nullptr;
+}
+
+// Any object of that name, full path or end of a path, hidden ones included, to tell "hidden"
+// from "no such thing" the way a tap finds visible controls.
 GameObject* find_anywhere(Engine& engine, std::string_view key) {
-    const size_t slash = key.find('/');
+    const bool path = key.find('/') != std::string_view::npos;
     for (const auto& root : engine.roots()) {
         if (root->destroy_pending()) continue;
-        if (slash == std::string_view::npos) {
+        if (!path) {
             if (root->name() == key) return root.get();
             if (GameObject* g = root->find_deep(key)) return g;
-        } else if (root->name() == key.substr(0, slash)) {
-            if (GameObject* g = root->find(key.substr(slash + 1))) return g;
+        } else if (GameObject* g = find_path_end(*root, key)) {
+            return g;
         }
     }
     return nullptr;

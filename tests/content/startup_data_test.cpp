@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/game_data.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -41,9 +42,8 @@ TEST(StartupData, FirstBadFileIsNamedWithItsProblem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " <- " + (c.text ? c.text : "(missing)"));
-        const fs::path dir = fs::path(::testing::TempDir()) / "startup_data";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const zg::testing::TempDir scratch("zg_startup_data");
+        const fs::path dir = scratch.path;
         for (const char* name : {"units.json", "levels.json", "ads.json", "rewards.json"})
             fs::copy_file(kDataDir / name, dir / name);
         fs::copy(kDataDir / "tracks", dir / "tracks");
@@ -55,7 +55,6 @@ TEST(StartupData, FirstBadFileIsNamedWithItsProblem) {
         const std::string expected = (dir / c.error).string();
         EXPECT_EQ(error.rfind(expected, 0), 0u) << error;
         EXPECT_GT(error.size(), expected.size() - 1) << error;
-        fs::remove_all(dir);
     }
 }
 
