@@ -42,7 +42,7 @@ void build_card(GameObject& main, DailyReward& popup, int day, const DailyReward
     for (int i = 0; i < n; ++i) {
         const DItem& u = units.items[static_cast<size_t>(i)];
         const float x = (i - (n - 1) * 0.5f) * (badge + 6.0f);
-        unit_badge(c, "unit_" + std::to_string(i), u.type, static_cast<int>(u.evolution), {x, -30.0f}, Vec2(badge));
+        unit_figure(c, "unit_" + std::to_string(i), u.type, static_cast<int>(u.evolution), {x, -30.0f}, Vec2(badge));
     }
     if (units.items.size() > 3)
         label(c, "more", "+" + std::to_string(units.items.size() - 3), {0.0f, -115.0f}, {200.0f, 50.0f}, 36.0f);

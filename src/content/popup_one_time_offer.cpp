@@ -39,8 +39,8 @@ Only1TimePopup* build_one_time_offer_popup(GameObject& layer, const RewardsConte
     for (size_t i = 0; i < n; ++i) {
         const DItem& u = popup->reward.items[i];
         const float x = (static_cast<float>(i) - (static_cast<float>(n) - 1) * 0.5f) * (badge + 12.0f);
-        unit_badge(row->game_object(), "unit_" + std::to_string(i), u.type, static_cast<int>(u.evolution), {x, 0.0f},
-                   Vec2(badge));
+        unit_figure(row->game_object(), "unit_" + std::to_string(i), u.type, static_cast<int>(u.evolution), {x, 0.0f},
+                    Vec2(badge));
     }
 
     Ref<Only1TimePopup> self(popup);

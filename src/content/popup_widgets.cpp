@@ -73,19 +73,6 @@ Button* button(GameObject& parent, const std::string& name, const std::string& c
 
 namespace popup_widgets {
 
-GameObject& unit_badge(GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
-                       Vec2 position, Vec2 size) {
-    const CharacterLook look = unit_look(kind, static_cast<evolution>(evolution_index));
-    Image* ring = make_image(parent, name, size, "circle", look.accent);
-    ring->set_raycast_target(false);
-    place(ring->game_object(), position, size);
-    Image* disc = make_image(ring->game_object(), "body", size * 0.86f, "circle", look.body);
-    disc->set_raycast_target(false);
-    label(disc->game_object(), "evolution", std::to_string(evolution_index + 1), {0, 0}, size * 0.6f, size.y * 0.4f,
-          kText, true);
-    return ring->game_object();
-}
-
 GameObject& unit_figure(GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
                         Vec2 position, Vec2 size) {
     const CharacterLook look = unit_look(kind, static_cast<evolution>(evolution_index));

@@ -50,11 +50,6 @@ void place(zg::GameObject& object, zg::Vec2 position, zg::Vec2 size);
 
 namespace popup_widgets {
 
-// A unit as a popup pictures it (popups have no 3D): a disc in the body colour of the unit's
-// look, ringed in its trim colour, with its evolution number.
-zg::GameObject& unit_badge(zg::GameObject& parent, const std::string& name, animal_type kind, int evolution_index,
-                           zg::Vec2 position, zg::Vec2 size);
-
 // The unit itself: its figure standing on a round plate ringed in its trim colour (drawn over the
 // canvas, so nothing of the popup may lie on top of it).
 inline constexpr float kFigureYaw = -25.0f;
