@@ -1,6 +1,9 @@
 // The board operations of the battle controller: merging two equal allies, moving an ally to
 // another cell, and the camera sequence that celebrates a new evolution.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "battle/Ally.h"
@@ -89,6 +92,49 @@ bool LevelControl::MoveAllyToNewGrid(GameObject& oldGrid, GameObject& newGrid) {
     return true;
 }
 
+namespace {
+// Where on the new unit the camera aims: about the middle of a figure.
+constexpr float kShowcaseAimHeight = 0.8f;
+// The way to the unit and the way back take 2 s each, with 3 s facing it between: the NEW UNIT
+// popup opens 7 s after the merge.
+constexpr float kShowcaseSwingSeconds = 2.0f;
+constexpr float kShowcaseHoldSeconds = 3.0f;
+
+// One swing of the showcase camera round `centre`: from `from` to `to`, easing the horizontal
+// angle, distance and height around the centre, and looking at the centre all the way. With an
+// `end` rotation the look turns into it towards the end, so the swing lands exactly on it.
+struct ShowcaseLeg {
+    zg::Vec3 from;
+    zg::Quat from_rotation;
+    zg::Vec3 to;
+    std::optional<zg::Quat> end;
+    zg::Vec3 centre;
+
+    void pose(GameObject& cam, float t) const {
+        const float s = std::clamp(t, 0.0f, 1.0f);
+        const float e = s * s * (3.0f - 2.0f * s);
+        const zg::Vec3 a = from - centre, b = to - centre;
+        const float ta = std::atan2(a.x, a.z);
+        float turn = std::atan2(b.x, b.z) - ta;
+        constexpr float kPi = 3.14159265f;
+        while (turn > kPi) turn -= 2 * kPi;
+        while (turn < -kPi) turn += 2 * kPi;
+        const float ra = std::hypot(a.x, a.z), rb = std::hypot(b.x, b.z);
+        const float angle = ta + turn * e, radius = ra + (rb - ra) * e, height = a.y + (b.y - a.y) * e;
+        const zg::Vec3 at = s >= 1.0f ? to
+                                      : centre + zg::Vec3(radius * std::sin(angle), height, radius * std::cos(angle));
+        cam.transform().set_position(at);
+        const zg::Vec3 look = centre - at;
+        zg::Quat facing = glm::length(look) > 1e-4f ? zg::math::look_rotation(glm::normalize(look)) : from_rotation;
+        // The first frames blend from where the camera was looking, so it does not snap.
+        const float settle = std::min(s * 4.0f, 1.0f);
+        facing = glm::slerp(from_rotation, facing, settle);
+        if (end) facing = glm::slerp(facing, *end, e * e);
+        cam.transform().set_rotation(s >= 1.0f && end ? *end : facing);
+    }
+};
+}  // namespace
+
 zg::Sequence LevelControl::IEPanCamera(zg::Ref<Ally> ally, bool showNewLevel, int32_t newLevel) {
     if (!ally) co_return;
     in_pan_camera = true;
@@ -98,25 +144,32 @@ zg::Sequence LevelControl::IEPanCamera(zg::Ref<Ally> ally, bool showNewLevel, in
     for (const auto& a : allies)
         if (a && a != ally) a->game_object().set_active(false);
 
+    // The camera swings round the new unit to face it, looking at it all the way (so no frame
+    // shows only the empty field beyond it), holds, then swings back to the board's pose.
     zg::TweenManager& tweens = engine().tweens();
-    zg::TweenHandle move;
     if (GameObject* cam = camera.get()) {
         tweens.kill(cam);
         const zg::Vec3 offset = evolution_index(ally->evolution) < 7 ? zg::Vec3(0, 2, 4) : zg::Vec3(0, 3, 4);
-        tweens.move(*cam, ally->transform().position() + offset, 2.0f);
+        const zg::Vec3 centre = ally->transform().position() + zg::Vec3(0, kShowcaseAimHeight, 0);
+        const ShowcaseLeg out{cam->transform().position(), cam->transform().rotation(),
+                              ally->transform().position() + offset, std::nullopt, centre};
+        for (float t = 0; t < kShowcaseSwingSeconds;) {
+            co_await zg::next_frame();
+            t += engine().time().delta_time;
+            if (GameObject* c = camera.get()) out.pose(*c, t / kShowcaseSwingSeconds);
+        }
     }
-    co_await zg::wait_seconds(1.0f);
+    co_await zg::wait_seconds(kShowcaseHoldSeconds);
 
     if (GameObject* cam = camera.get()) {
-        const zg::TweenHandle turn = tweens.rotate(*cam, {0.0f, 180.0f, 0.0f}, 1.0f).handle();
-        co_await zg::wait_while([&tweens, turn] { return tweens.is_active(turn); });
-    }
-    co_await zg::wait_seconds(3.0f);
-
-    if (GameObject* cam = camera.get()) {
-        tweens.rotate(*cam, cam_euler, 1.0f);
-        move = tweens.move(*cam, cam_pos, 2.0f).handle();
-        co_await zg::wait_while([&tweens, move] { return tweens.is_active(move); });
+        const zg::Vec3 centre = (ally ? ally->transform().position() : cam_pos) + zg::Vec3(0, kShowcaseAimHeight, 0);
+        const ShowcaseLeg back{cam->transform().position(), cam->transform().rotation(), cam_pos,
+                               zg::math::euler(cam_euler), centre};
+        for (float t = 0; t < kShowcaseSwingSeconds;) {
+            co_await zg::next_frame();
+            t += engine().time().delta_time;
+            if (GameObject* c = camera.get()) back.pose(*c, t / kShowcaseSwingSeconds);
+        }
     }
 
     in_pan_camera = false;

@@ -1,6 +1,8 @@
 // Dragging units over the board with a finger, through the camera: moves, merges and refusals,
 // the first level's drag rule, the merge camera sequence and the delete zone.
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <vector>
 
 #include "battle_fixture.h"
@@ -141,6 +143,32 @@ TEST_F(LevelBoard, AFirstMergeToANewEvolutionRunsTheCameraSequenceThenTheNewUnit
     EXPECT_TRUE(lc->start_ui->active_self());
     seconds(8.0);
     EXPECT_FALSE(popup->game_object().active_self());
+}
+
+TEST_F(LevelBoard, EveryFrameOfTheNewEvolutionsCameraShowsTheNewUnit) {
+    board(R"({"positions":[{"type":0,"evolution":0,"index_pos":2},{"type":0,"evolution":0,"index_pos":3}]})");
+    prefs().set_animal_level(1);
+    const zg::Quat board_rotation = lc->camera->transform().rotation();
+    drag(2, 3);
+    Ally* shown = ally_on(3);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(lc->in_pan_camera);
+    // From the merge until the camera is back over the board, the unit stays near the middle of
+    // the view: never more than 25 degrees off the camera's forward.
+    int frame = 0;
+    for (; lc->in_pan_camera && frame < 60 * 8; ++frame) {
+        const zg::Transform& cam = lc->camera->transform();
+        const zg::Vec3 to_unit = glm::normalize(shown->transform().position() + zg::Vec3(0, 0.8f, 0) - cam.position());
+        const float off = zg::math::RadToDeg * std::acos(std::clamp(glm::dot(cam.forward(), to_unit), -1.0f, 1.0f));
+        // The first frames still look as the board did, down at the whole board.
+        if (frame > 10) {
+            EXPECT_LT(off, 25.0f) << "frame " << frame;
+        }
+        frames(1);
+    }
+    EXPECT_NEAR(frame, 7 * 60, 6) << "two seconds there, three facing the unit, two back";
+    EXPECT_LT(glm::distance(lc->camera->transform().position(), lc->cam_pos), 1e-3f);
+    EXPECT_GT(std::abs(glm::dot(lc->camera->transform().rotation(), board_rotation)), 0.9999f);
 }
 
 TEST_F(LevelBoard, ReleasingOverTheDeleteZonePutsTheUnitBackOnItsCellAndOpensTheDeletePopup) {
