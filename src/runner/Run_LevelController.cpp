@@ -170,6 +170,8 @@ void Run_LevelController::RestartLv(bool restart) {
         Run_Map* map = GetCurMap();
         zg::GameObject* obs = map && map->parentObs ? map->parentObs.get() : root;
         for (size_t i = 0; i < data.keys.size(); ++i) {
+            // One entry per key of the data, empty where none stands, so actions find theirs.
+            keys_.emplace_back();
             if (i < collected_.size() && collected_[i]) continue;
             zg::GameObject* g = pool->Get(pool->runKey);
             if (!g) continue;
@@ -183,14 +185,15 @@ void Run_LevelController::RestartLv(bool restart) {
                     if (lc && lc->_map == track && i < lc->collected_.size()) lc->collected_[i] = true;
                 };
             }
-            keys_.emplace_back(g);
+            keys_.back() = zg::Ref<zg::GameObject>(g);
         }
         for (const PosAngleObj& f : data.fences) {
+            fences_.emplace_back();
             zg::GameObject* g = pool->Get(pool->runFence);
             if (!g) continue;
             SetInfor(*g, *obs, f.localPos, f.localAngle);
             g->transform().set_local_scale(kKeyScale);
-            fences_.emplace_back(g);
+            fences_.back() = zg::Ref<zg::GameObject>(g);
         }
         std::vector<Run_Destination*> finishes;
         root->get_components_in_children(finishes, true);
@@ -220,6 +223,14 @@ size_t Run_LevelController::KeysPlaced() const {
     for (const auto& k : keys_)
         if (k && k->active_self()) ++n;
     return n;
+}
+
+zg::GameObject* Run_LevelController::PlacedKey(size_t index) const {
+    return index < keys_.size() ? keys_[index].get() : nullptr;
+}
+
+zg::GameObject* Run_LevelController::PlacedFence(size_t index) const {
+    return index < fences_.size() ? fences_[index].get() : nullptr;
 }
 
 size_t Run_LevelController::FencesPlaced() const {

@@ -86,6 +86,10 @@ public:
     // How many keys and fences stand on the current track.
     size_t KeysPlaced() const;
     size_t FencesPlaced() const;
+    // The key or fence placed for entry `index` of the current data's keys or fences, or null
+    // (a key already taken, an index past the list): what a track's actions call at run time.
+    zg::GameObject* PlacedKey(size_t index) const;
+    zg::GameObject* PlacedFence(size_t index) const;
 
     void awake() override;
     void start() override;
