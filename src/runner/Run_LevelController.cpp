@@ -63,7 +63,7 @@ const Run_DataMap& Run_LevelController::CurData() const {
 
 void Run_LevelController::ReloadRun() {
     if (maps.empty()) {
-        StandInRun();
+        BoardOnly();
         return;
     }
     if (const LevelControl* battle = LevelControl::instance; battle && battle->InBonusLevel()) return;
@@ -398,24 +398,16 @@ void Run_LevelController::EndBackWard() {
         if (Run_Enemy* e = r.get()) e->_curHp = kFinalWaveHp;
 }
 
-void Run_LevelController::StandInRun() {
+void Run_LevelController::BoardOnly() {
     LevelControl* battle = LevelControl::instance;
     if (!battle || battle->InBonusLevel()) return;
-    // The run ends with the camera coming back to the board from wherever the last fight left it.
+    // The camera comes back to the board from wherever the last fight left it.
     if (zg::GameObject* cam = battle->camera.get()) {
         zg::TweenManager& tweens = engine().tweens();
         tweens.kill(cam);
         tweens.move(*cam, battle->cam_pos, kCameraReturnSeconds);
         tweens.rotate(*cam, battle->cam_euler, kCameraReturnSeconds);
     }
-    // The survivors stand on the free cells in board order and join the saved team, stored
-    // before they show. They are not purchases: the spawn counters behind the prices do not move.
-    std::vector<zg::GameObject*> free_cells = battle->GetGridAvailable();
-    std::vector<NewAlly> survivors;
-    for (size_t i = 0; i < free_cells.size() && i < static_cast<size_t>(kStandInSurvivors); ++i)
-        survivors.push_back({free_cells[i], evolution::e1, animal_type::human});
-    if (!survivors.empty()) battle->SpawnAllies(survivors, {.counted = false});
-    if (battle->GetGridAvailable().empty()) battle->deactiveIfAllPositionFilled();
     if (SoundControl* sound = SoundControl::instance()) sound->PlayShot(sound->start_level, 1.0f);
     if (UIController* ui = UIController::instace) ui->ReloadLevel();
 }
