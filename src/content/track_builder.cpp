@@ -39,6 +39,8 @@ const Color kFinishColour{0.95f, 0.95f, 0.95f, 1.0f};
 const Color kFinishBandColour{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr float kFinishLineHeight = 0.04f;
 constexpr float kDeckRaisedAngle = -70.0f;  // a raised deck stands up on its near edge
+const Vec3 kRailSize{0.5f, 1.2f, 0.0f};     // as thick and high as the shipped tracks' walls
+const Color kRailColour{0.34f, 0.4f, 0.48f, 1.0f};
 
 GameObject* child(GameObject& parent, const std::string& name, const Vec3& pos = Vec3(0.0f)) {
     GameObject* o = parent.engine().create(name, &parent);
@@ -169,6 +171,15 @@ BuiltDevice build_device(GameObject& root, const TrackDevice& d) {
             auto* pose = o->add_component<BridgeDeckPose>();
             pose->anim = anim;
             pose->hinge = hinge;
+            // Rails along both sides bound the squad where the track's walls leave off for the
+            // gap; without them a squad steered off the deck would run on beside the track.
+            for (const float side : {-1.0f, 1.0f}) {
+                zg::MeshRenderer* rail = box_mesh(
+                    *o, side < 0 ? "rail_left" : "rail_right",
+                    {side * (d.size.x + kRailSize.x) * 0.5f, d.size.y * 0.5f + kRailSize.y * 0.5f, 0},
+                    {kRailSize.x, kRailSize.y, d.size.z}, kRailColour);
+                rail->game_object().add_component<zg::BoxCollider>(Vec3(1.0f));
+            }
             break;
         }
         case TrackDeviceKind::Bomb: {

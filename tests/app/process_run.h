@@ -38,11 +38,22 @@ inline double steer_target(const nlohmann::json& runner) {
     for (const auto& g : runner["gates"])
         if (g.value("z", 0.0) > z + 0.5) row_z = std::min(row_z, g.value("z", 0.0));
     if (row_z - z < 30.0) {
-        double best = -1e9;
+        double best = -1e9, best_x = x;
         for (const auto& g : runner["gates"]) {
             if (std::abs(g.value("z", 0.0) - row_z) > 0.1) continue;
             const double v = gate_result(n, g);
-            if (v > best) best = v, target = g.value("x", 0.0);
+            if (v > best) best = v, best_x = g.value("x", 0.0);
+        }
+        if (best > n) {
+            target = best_x;
+        } else {
+            // Nothing in the row is worth taking: pass beside its gates.
+            constexpr double kClear = 3.0;
+            for (const auto& g : runner["gates"]) {
+                const double gx = g.value("x", 0.0);
+                if (std::abs(g.value("z", 0.0) - row_z) <= 0.1 && std::abs(target - gx) < kClear)
+                    target = gx + (gx <= 0 ? kClear + 0.5 : -kClear - 0.5);
+            }
         }
     } else {
         double nearest = 1e9;
@@ -74,8 +85,9 @@ inline bool play_run(Child& game) {
             process_reply(game, "joystick 0");
             if (!runner.value("shown", true)) return true;
         } else if (runner.contains("squad")) {
-            const double dx = steer_target(runner) - runner["squad"].value("x", 0.0);
-            process_reply(game, "joystick " + std::to_string(std::clamp(dx * 0.6, -1.0, 1.0)));
+            double push = std::clamp((steer_target(runner) - runner["squad"].value("x", 0.0)) * 0.6, -1.0, 1.0);
+            if (!runner.value("forward", true)) push = -push;  // the camera looks back: the screen's right is -x
+            process_reply(game, "joystick " + std::to_string(push));
         }
         process_reply(game, "advance 0.25");
     }

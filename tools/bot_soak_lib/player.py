@@ -14,6 +14,7 @@ RECORD_KEYS = {"animal": "animal_level", "human": "human_level", "humanLaser": "
 RUN_LIMIT_SECONDS = 600.0         # a run, its losses and its tries again included
 RUN_STEP_SECONDS = 0.25
 TRACK_HALF_WIDTH = 5.0            # the squad keeps this far from the centre line
+GATE_CLEARANCE = 3.0              # passing this far beside a gate's centre misses it
 
 
 class Round:
@@ -150,6 +151,8 @@ class Player:
             elif r["outcome"] == "running":
                 x = r["squad"]["x"]
                 target = max(-1.0, min(1.0, (self.steer_target(r) - x) * 0.6))
+                if not r["forward"]:
+                    target = -target  # the camera looks back along the track: the screen's right is -x
             if target != steering:
                 steering = target
                 self.set_joystick(target)
@@ -184,7 +187,14 @@ class Player:
         if ahead and min(ahead) - z < 30.0:
             row_z = min(ahead)
             row = [g for g in r["gates"] if abs(g["z"] - row_z) <= 0.1]
-            target = max(row, key=lambda g: cls.gate_result(n, g))["x"]
+            best = max(row, key=lambda g: cls.gate_result(n, g))
+            if cls.gate_result(n, best) > n:
+                target = best["x"]
+            else:
+                # Nothing in the row is worth taking: pass beside its gates.
+                for g in row:
+                    if abs(target - g["x"]) < GATE_CLEARANCE:
+                        target = g["x"] + (GATE_CLEARANCE + 0.5 if g["x"] <= 0 else -GATE_CLEARANCE - 0.5)
         else:
             recruits = [c for c in r["recruits"] if 0.5 < c["z"] - z < 20.0]
             if recruits:
