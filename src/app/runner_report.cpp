@@ -10,12 +10,15 @@
 #include "runner/Run_Ally.h"
 #include "runner/Run_BoardChange.h"
 #include "runner/Run_Bomb.h"
+#include "runner/Run_Bridge.h"
 #include "runner/Run_CanvasController.h"
 #include "runner/Run_Control.h"
 #include "runner/Run_Destination.h"
 #include "runner/Run_Enemy.h"
 #include "runner/Run_LevelController.h"
+#include "runner/Run_Map.h"
 #include "runner/Run_Obstacle.h"
+#include "runner/Run_Switch.h"
 
 namespace zg {
 namespace {
@@ -103,6 +106,26 @@ Reply runner_report() {
         hazards.push_back(std::move(e));
     }
 
+    // The floor plates ahead, and the track's bridge: a raised bridge is lowered by a plate.
+    Reply plates = Reply::array();
+    std::vector<Run_Switch*> switches;
+    track->get_components_in_children(switches, false);
+    for (Run_Switch* sw : switches) {
+        const Vec3 p = sw->transform().position();
+        if (!near(p)) continue;
+        Reply e = at(p);
+        e["danger"] = sw->danger;
+        plates.push_back(std::move(e));
+    }
+    Reply bridge = nullptr;
+    if (Run_Map* map = lc->GetCurMap(); map && map->bridge) {
+        const Run_Bridge* b = map->bridge.get();
+        const GameObject* gap = b->triggerDie.get();
+        bridge = Reply{{"raised", gap && gap->active_self()},
+                       {"gap_z", gap ? rounded(gap->transform().position().z) : 0.0},
+                       {"fallen", b->dieByBridge}};
+    }
+
     std::vector<Run_Destination*> finishes;
     track->get_components_in_children(finishes, true);
     const bool at_finish = !finishes.empty() && finishes.front()->_collision;
@@ -138,6 +161,8 @@ Reply runner_report() {
     out["recruits"] = std::move(recruits);
     out["enemies"] = std::move(enemies);
     out["hazards"] = std::move(hazards);
+    out["plates"] = std::move(plates);
+    out["bridge"] = std::move(bridge);
     return out;
 }
 

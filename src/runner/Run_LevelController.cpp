@@ -266,6 +266,12 @@ void Run_LevelController::ReleaseTrack() {
     }
 }
 
+bool Run_LevelController::RunShown() const {
+    for (const auto& o : runs)
+        if (o && o->active_self()) return true;
+    return false;
+}
+
 void Run_LevelController::ActiveGameRun(bool yes) {
     for (const auto& o : deActives)
         if (o) o->set_active(!yes);

@@ -59,6 +59,7 @@ public:
 
     void ReloadRun() override;
     void SavePref() override;
+    bool RunShown() const override;
     void InsMap();
     void RestartLv(bool restart);
     void SetInfor(zg::GameObject& obj, zg::GameObject& parent, const zg::Vec3& localPos, const zg::Vec3& localAngle);

@@ -65,11 +65,12 @@ tap btn_next
 advance 1
 state battle
 #> {"ok":true,"state":{"level_index":1,"level":2,"winstatus":"none","fighting":false,"coin":0,"gem":10,"popups":[]}}
-#> {"ok":true,"state":{"allies_alive":3,"tutorial":{"complete":false,"fade_button":true}}}
+#> {"ok":true,"state":{"allies_alive":3,"tutorial":{"fade_button":false}}}
 get level_unlock
 #> {"ok":true,"value":1}
 
 # The second track, without steering: its survivors leave the lesson cells (1, 2, 11, 12) free.
+# The lesson's dimming waits for the run to end.
 state runner
 #> {"ok":true,"state":{"track":1,"shown":true,"btnPlay":true,"outcome":"ready"}}
 tap btnPlay

@@ -122,7 +122,7 @@ class Player:
                 break
             if self.game_time() - t0 > RUN_LIMIT_SECONDS:
                 raise SoakFailure(f"the run of track {r['track']} did not end in {RUN_LIMIT_SECONDS:.0f} game "
-                                  f"seconds (outcome {r['outcome']}, squad {r['squad']['count']})")
+                                  f"seconds (outcome {r['outcome']}, squad {r['squad']}, finish at z {r['finish_z']})")
             if self.round:
                 self.round.track = r["track"]
             s = self.state()
@@ -199,6 +199,14 @@ class Player:
             recruits = [c for c in r["recruits"] if 0.5 < c["z"] - z < 20.0]
             if recruits:
                 target = min(recruits, key=lambda c: c["z"])["x"]
+        # A raised bridge ahead: first over a safe plate before its gap, which lowers it.
+        bridge = r.get("bridge")
+        if bridge and bridge["raised"] and bridge["gap_z"] > z:
+            first_row = min(ahead) if ahead else float("inf")
+            plates = [p for p in r.get("plates", [])
+                      if not p["danger"] and z < p["z"] < min(bridge["gap_z"], first_row)]
+            if plates:
+                target = min(plates, key=lambda p: p["z"])["x"]
         for h in r["hazards"]:
             dz = h["z"] - z
             half = h["w"] / 2 + 1.3
