@@ -38,6 +38,7 @@ const Color kDeckColour{0.62f, 0.42f, 0.24f, 1.0f};
 const Color kFinishColour{0.95f, 0.95f, 0.95f, 1.0f};
 const Color kFinishBandColour{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr float kFinishLineHeight = 0.04f;
+constexpr float kTrackLift = 0.03f;
 constexpr float kDeckRaisedAngle = -70.0f;  // a raised deck stands up on its near edge
 const Vec3 kRailSize{0.5f, 1.2f, 0.0f};     // as thick and high as the shipped tracks' walls
 const Color kRailColour{0.34f, 0.4f, 0.48f, 1.0f};
@@ -250,12 +251,15 @@ float track_root_z(const TrackFile& track) {
     end = std::max(end, track.finish.posCenter.z);
     for (const TrackProp& p : track.finish.props)
         end = std::max(end, track.finish.posCenter.z + p.pos.z + p.size.z * 0.5f);
+    // The floors and walls past the finish too: nothing of the track lies under the board.
+    for (const TrackPiece& p : track.pieces) end = std::max(end, p.pos.z + p.size.z * 0.5f);
     return kTrackEndZ - end;
 }
 
 void build_track(GameObject& root, const TrackFile& track) {
     zg::Engine& e = root.engine();
-    root.transform().set_local_position({0, 0, track_root_z(track)});
+    // A hair above the board's ground, which its last stretch runs over: the road shows, not both.
+    root.transform().set_local_position({0, kTrackLift, track_root_z(track)});
     auto* map = root.add_component<Run_Map>();
     map->posStart = child(root, "posStart", track.start);
     GameObject* obs = child(root, "parentObs", track.obstacle_parent.localPos);

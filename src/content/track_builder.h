@@ -17,7 +17,8 @@ class GameObject;
 class Prefab;
 }  // namespace zg
 
-// Where the far end of every track (its finish, its last-stand point and props) lies in z.
+// Where the far end of every track (its finish, its last-stand point and props, its last floor)
+// lies in z: just behind the board's back row of cells.
 inline constexpr float kTrackEndZ = -9.0f;
 
 // The offset of the track root that puts the track's far end at kTrackEndZ.
