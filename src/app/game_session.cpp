@@ -5,6 +5,7 @@
 #include "app/demo_scene.h"
 #include "app/engine_state.h"
 #include "app/home_report.h"
+#include "app/runner_report.h"
 #include "app/service_setup.h"
 #include "app/state_registry.h"
 #include "content/game_data.h"
@@ -39,6 +40,7 @@ GameSession::GameSession(SessionConfig config) : state_(std::make_unique<StateRe
     if (config.game) {
         add_battle_state(*state_, *engine_);
         add_home_state(*state_, *engine_);
+        add_runner_state(*state_, *engine_);
         register_game_scenes(*engine_, std::move(config.game));
     } else
         register_demo_scene(*engine_, *state_, 0);

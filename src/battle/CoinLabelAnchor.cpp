@@ -25,7 +25,12 @@ void CoinLabelAnchor::late_update() {
     const zg::Vec3 world = f->transform().position() + offset;
     const zg::Vec3 at = cam->world_to_screen_point(world);
     const zg::Vec3 above = cam->world_to_screen_point(world + zg::Vec3(0.0f, 1.0f, 0.0f));
-    if (at.z <= 0.0f) return;  // behind the camera
+    // Behind the camera or about to pass it (a runner gate the camera runs through): not shown,
+    // rather than left at its last, screen-filling size.
+    if (at.z <= kNearestDepth) {
+        transform().set_local_scale(zg::Vec3(0.0f));
+        return;
+    }
     const float scale = canvas->scale_factor();
     const float units_per_world = glm::length(zg::Vec2(above.x - at.x, above.y - at.y)) / scale;
     rect->set_canvas_pivot_position(zg::Vec2(at.x, at.y) / scale);

@@ -16,8 +16,9 @@ class RectTransform;
 
 class CoinLabelAnchor : public zg::Component {
 public:
-    zg::Ref<zg::GameObject> follow;  // the world point the labels start from
-    zg::Vec3 offset{0.0f};           // added to follow's position
+    zg::Ref<zg::GameObject> follow;               // the world point the labels start from
+    zg::Vec3 offset{0.0f};                        // added to follow's position
+    static constexpr float kNearestDepth = 1.0f;  // nearer to the camera than this, nothing shows
 
     void awake() override;
     void late_update() override;

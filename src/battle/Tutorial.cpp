@@ -13,6 +13,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/tween/tween_manager.h"
+#include "ui/LevelRoad.h"
 #include "ui/PanelMoney.h"
 #include "ui/UIController.h"
 
@@ -65,17 +66,17 @@ void Tutorial::LoadLevel(int32_t level_index) {
 }
 
 void Tutorial::offer_lesson_button(zg::Ref<zg::GameObject> Tutorial::*button) {
-    const zg::Ref<Tutorial> self(this);
-    engine()
-        .tweens()
-        .delayed_call(0.3f,
-                      [self, button] {
-                          if (!self) return;
-                          set_active(self->fade_button, true);
-                          set_active(self.get()->*button, true);
-                          show_hand(self.get()->*button, true);
-                      })
-        .set_target(this);
+    stop_sequence(offer_);
+    offer_ = start_sequence(IEOfferLessonButton(button));
+}
+
+zg::Sequence Tutorial::IEOfferLessonButton(zg::Ref<zg::GameObject> Tutorial::*button) {
+    co_await zg::wait_seconds(0.3f);
+    // The level's run comes first: the lesson's dimming would lie over the track.
+    co_await zg::wait_while([] { return LevelRoad::instance && LevelRoad::instance->RunShown(); });
+    set_active(fade_button, true);
+    set_active(this->*button, true);
+    show_hand(this->*button, true);
 }
 
 void Tutorial::hide_buy_buttons() {

@@ -39,6 +39,8 @@ private:
     // Points the two hints at the units they are about before they show.
     void aim_move_hint();
     void aim_merge_hint();
+    zg::Sequence IEOfferLessonButton(zg::Ref<zg::GameObject> Tutorial::*button);
+    zg::SequenceHandle offer_;
     zg::Sequence IEMoveHint();
     zg::Sequence IEMergeHint();
 };

@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -198,7 +199,9 @@ UIController* build_home_controller(Engine& engine, GameObject& canvas, const Ga
     build_delete_zone(canvas, *ui);
 
     // One layer for the popups, in the order they stack: the rating prompt opens over the result.
-    GameObject& popups = make_stretched_rect(canvas, "Popups")->game_object();
+    Canvas* popups_canvas = make_canvas(canvas.engine(), "Popups", home_layout::kHomePopupsSortOrder);
+    popups_canvas->set_reference_resolution(home_layout::kReferenceResolution);
+    GameObject& popups = popups_canvas->game_object();
     ui->popups = &popups;
     ui->winPopup = home_popups::build_win_popup(popups, data);
     ui->newLevelPopup = home_popups::build_new_level_popup(popups, data);

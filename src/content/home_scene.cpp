@@ -8,6 +8,7 @@
 #include "content/home_controller_layout.h"
 #include "content/home_layout.h"
 #include "content/runner_pool_templates.h"
+#include "content/runner_scene.h"
 #include "core/game_layers.h"
 #include "framework/CanvasLoading.h"
 #include "framework/ObjectPool.h"
@@ -147,8 +148,10 @@ void build_home_scene(Engine& engine, const GameData& data) {
     build_notice_banner(engine);
     // Without content (the bare scene some tests build) there is no level to play.
     if (!data.content.level_data.levels.empty()) {
-        if (UIController* ui = build_home_controller(engine, root, data)) build_battle(engine, root, data, *ui);
-        engine.create("Run_LevelController")->add_component<Run_LevelController>();
+        UIController* ui = build_home_controller(engine, root, data);
+        LevelControl* battle = ui ? build_battle(engine, root, data, *ui) : nullptr;
+        build_runner(engine, data, battle ? battle->camera.get() : nullptr, battle ? battle->start_ui.get() : nullptr,
+                     ui);
     }
     build_popup_canvas(engine);
     build_loading_cover(engine);

@@ -54,7 +54,9 @@ Run_CanvasController* build_runner_canvas(zg::Engine& engine) {
                                       if (Run_CanvasController* c = self.get()) c->PlayGameRun();
                                   });
     screens->btnPlay = &play->game_object();
-    pw::label(play->game_object(), "txtHint", "Drag to steer", {0.0f, -150.0f}, {600.0f, 70.0f}, 44.0f);
+    // Dark and bold: it lies over the track's pale floor.
+    pw::label(play->game_object(), "txtHint", "Drag to steer", {0.0f, -150.0f}, {600.0f, 70.0f}, 44.0f, pw::kPanel,
+              true);
 
     zg::GameObject& lose = pw::root(root, "lose");
     zg::GameObject& panel = pw::panel(lose, {820.0f, 760.0f});

@@ -5,6 +5,7 @@
 
 #include "battle/Ally.h"
 #include "battle/LevelControl.h"
+#include "core/pref_data.h"
 #include "framework/ObjectPool.h"
 #include "framework/SoundControl.h"
 #include "platform/anim/particle_effect.h"
@@ -367,6 +368,16 @@ void Run_Control::HandOver() {
     LevelControl* lc = LevelControl::instance;
     std::vector<zg::GameObject*> free;
     if (lc) free = lc->GetGridAvailable();
+    // The lessons of the first levels put their units on cells of their own: survivors leave
+    // them. The first lesson moves its melee unit among three units: one survivor stays there.
+    const int32_t level = lc ? PrefData(engine()).level_unlock() : kLessonLevels;
+    if (level < kLessonLevels) {
+        std::erase_if(free, [lc](const zg::GameObject* cell) {
+            const int32_t k = lc->CellIndex(cell);
+            return std::find(std::begin(kLessonCells), std::end(kLessonCells), k) != std::end(kLessonCells);
+        });
+    }
+    if (level == 0 && free.size() > kFirstLessonSurvivors) free.resize(kFirstLessonSurvivors);
     ObjectPool* pool = ObjectPool::instance();
     std::vector<Ally*> units;
     std::vector<Run_Ally*> walkers;

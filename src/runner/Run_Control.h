@@ -38,6 +38,13 @@ public:
     static constexpr float kImmortalSeconds = 2.0f;
     static constexpr float kHandOverSpeed = 10.0f;  // units per second, members walking to their cells
     static constexpr float kHandOverSeconds = 2.0f;
+    // On the lesson levels (level_unlock below kLessonLevels) the survivors take no lesson cell:
+    // cell 2 holds the first free unit and is moved to 12, 1 takes the first level's purchase, 11
+    // the second's. The first lesson's move is taught among three units (the free one, one
+    // survivor, the purchase): on the first level one survivor stands on the board, the rest fall.
+    static constexpr int32_t kLessonLevels = 2;
+    static constexpr int32_t kLessonCells[] = {1, 2, 11, 12};
+    static constexpr size_t kFirstLessonSurvivors = 1;
     // More members than this are not added: the layout places 32, the board takes 15, and a
     // squad doubled gate after gate would otherwise outgrow any pool and frame.
     static constexpr int32_t kMaxMembers = 200;

@@ -116,5 +116,22 @@ void Run_Enemy::update() {
     if (!target) return;
     const float r = engine().random().range(0.1f * _speed, _speed);
     const float step = engine().time().delta_time * r * 2.0f;
-    transform().set_position(zg::math::move_towards(transform().position(), target->transform().position(), step));
+    const zg::Vec3 to = target->transform().position();
+    transform().set_position(zg::math::move_towards(transform().position(), to, step));
+    // A chaser that gets into the middle of the squad has met it, though it may stand between
+    // the members of a last-stand row and behind their shots: it takes a member as a touch does.
+    if (glm::distance(transform().position(), to) > kReachDistance) return;
+    Run_Control* squad = Run_Control::Instance;
+    if (squad && &squad->game_object() == target && !squad->immortal && !squad->allies.empty()) {
+        Run_Ally* nearest = nullptr;
+        float best = 0.0f;
+        for (const auto& m : squad->allies) {
+            Run_Ally* a = m.get();
+            if (!a) continue;
+            const float d = glm::distance(a->transform().position(), to);
+            if (!nearest || d < best) nearest = a, best = d;
+        }
+        if (nearest) squad->RemoveAlly(*nearest, true);
+    }
+    AttackPlayer(false);
 }

@@ -15,6 +15,7 @@ class Run_Enemy : public Run_Base_Character {
 public:
     static constexpr const char* kTag = "enemy";
     static constexpr int kFlickerFrames = 8;
+    static constexpr float kReachDistance = 0.3f;  // a chaser this near the squad's centre has met it
 
     float hp = 3.0f;
     zg::Ref<zg::CharacterModel> skinnedMeshRenderer;  // flashes red when hit

@@ -63,7 +63,7 @@ const Run_DataMap& Run_LevelController::CurData() const {
 
 void Run_LevelController::ReloadRun() {
     if (maps.empty()) {
-        StandInRun();
+        BoardOnly();
         return;
     }
     if (const LevelControl* battle = LevelControl::instance; battle && battle->InBonusLevel()) return;
@@ -170,6 +170,8 @@ void Run_LevelController::RestartLv(bool restart) {
         Run_Map* map = GetCurMap();
         zg::GameObject* obs = map && map->parentObs ? map->parentObs.get() : root;
         for (size_t i = 0; i < data.keys.size(); ++i) {
+            // One entry per key of the data, empty where none stands, so actions find theirs.
+            keys_.emplace_back();
             if (i < collected_.size() && collected_[i]) continue;
             zg::GameObject* g = pool->Get(pool->runKey);
             if (!g) continue;
@@ -183,14 +185,15 @@ void Run_LevelController::RestartLv(bool restart) {
                     if (lc && lc->_map == track && i < lc->collected_.size()) lc->collected_[i] = true;
                 };
             }
-            keys_.emplace_back(g);
+            keys_.back() = zg::Ref<zg::GameObject>(g);
         }
         for (const PosAngleObj& f : data.fences) {
+            fences_.emplace_back();
             zg::GameObject* g = pool->Get(pool->runFence);
             if (!g) continue;
             SetInfor(*g, *obs, f.localPos, f.localAngle);
             g->transform().set_local_scale(kKeyScale);
-            fences_.emplace_back(g);
+            fences_.back() = zg::Ref<zg::GameObject>(g);
         }
         std::vector<Run_Destination*> finishes;
         root->get_components_in_children(finishes, true);
@@ -220,6 +223,14 @@ size_t Run_LevelController::KeysPlaced() const {
     for (const auto& k : keys_)
         if (k && k->active_self()) ++n;
     return n;
+}
+
+zg::GameObject* Run_LevelController::PlacedKey(size_t index) const {
+    return index < keys_.size() ? keys_[index].get() : nullptr;
+}
+
+zg::GameObject* Run_LevelController::PlacedFence(size_t index) const {
+    return index < fences_.size() ? fences_[index].get() : nullptr;
 }
 
 size_t Run_LevelController::FencesPlaced() const {
@@ -253,6 +264,12 @@ void Run_LevelController::ReleaseTrack() {
         g->set_parent(&pool->game_object(), true);
         pool->Return(g);
     }
+}
+
+bool Run_LevelController::RunShown() const {
+    for (const auto& o : runs)
+        if (o && o->active_self()) return true;
+    return false;
 }
 
 void Run_LevelController::ActiveGameRun(bool yes) {
@@ -387,24 +404,16 @@ void Run_LevelController::EndBackWard() {
         if (Run_Enemy* e = r.get()) e->_curHp = kFinalWaveHp;
 }
 
-void Run_LevelController::StandInRun() {
+void Run_LevelController::BoardOnly() {
     LevelControl* battle = LevelControl::instance;
     if (!battle || battle->InBonusLevel()) return;
-    // The run ends with the camera coming back to the board from wherever the last fight left it.
+    // The camera comes back to the board from wherever the last fight left it.
     if (zg::GameObject* cam = battle->camera.get()) {
         zg::TweenManager& tweens = engine().tweens();
         tweens.kill(cam);
         tweens.move(*cam, battle->cam_pos, kCameraReturnSeconds);
         tweens.rotate(*cam, battle->cam_euler, kCameraReturnSeconds);
     }
-    // The survivors stand on the free cells in board order and join the saved team, stored
-    // before they show. They are not purchases: the spawn counters behind the prices do not move.
-    std::vector<zg::GameObject*> free_cells = battle->GetGridAvailable();
-    std::vector<NewAlly> survivors;
-    for (size_t i = 0; i < free_cells.size() && i < static_cast<size_t>(kStandInSurvivors); ++i)
-        survivors.push_back({free_cells[i], evolution::e1, animal_type::human});
-    if (!survivors.empty()) battle->SpawnAllies(survivors, {.counted = false});
-    if (battle->GetGridAvailable().empty()) battle->deactiveIfAllPositionFilled();
     if (SoundControl* sound = SoundControl::instance()) sound->PlayShot(sound->start_level, 1.0f);
     if (UIController* ui = UIController::instace) ui->ReloadLevel();
 }

@@ -4,10 +4,9 @@
 // standing enemies, gates, keys and fences of its data, resets the squad and the camera, keeps
 // the lists of live recruits, enemies and gates, and spawns the chasers of backward tracks.
 //
-// Its tracks come from outside: `maps` (templates) and the parallel `datas`. Without tracks it
-// stands in for a run that the squad finishes at once, handing the board one e1 ranged unit on
-// the first free cell, entered into the saved team as the hand-over does, and refreshing the
-// home screen.
+// Its tracks come from outside: `maps` (templates) and the parallel `datas`. A scene without
+// tracks plays its levels on the board alone: the camera comes back over it and the home screen
+// is refreshed.
 #include <cstdint>
 #include <vector>
 
@@ -32,8 +31,6 @@ class Run_LevelController : public zg::Component, public LevelRoad {
 public:
     static inline Run_LevelController* instance = nullptr;
     static inline Run_LevelController*& Instance = instance;
-    // Survivors of the stand-in run (no tracks given).
-    static constexpr int32_t kStandInSurvivors = 1;
     // Past the authored order, tracks are drawn from this index on.
     static constexpr int32_t kFirstDrawnTrack = 5;
     static constexpr float kChaseApproach = 35.0f;
@@ -62,6 +59,7 @@ public:
 
     void ReloadRun() override;
     void SavePref() override;
+    bool RunShown() const override;
     void InsMap();
     void RestartLv(bool restart);
     void SetInfor(zg::GameObject& obj, zg::GameObject& parent, const zg::Vec3& localPos, const zg::Vec3& localAngle);
@@ -86,6 +84,10 @@ public:
     // How many keys and fences stand on the current track.
     size_t KeysPlaced() const;
     size_t FencesPlaced() const;
+    // The key or fence placed for entry `index` of the current data's keys or fences, or null
+    // (a key already taken, an index past the list): what a track's actions call at run time.
+    zg::GameObject* PlacedKey(size_t index) const;
+    zg::GameObject* PlacedFence(size_t index) const;
 
     void awake() override;
     void start() override;
@@ -94,7 +96,7 @@ public:
 private:
     zg::Sequence IEStart();
     zg::Sequence EChase(int32_t attempt);
-    void StandInRun();
+    void BoardOnly();
     // Hands every pooled piece still under the track back to the pool before the track goes.
     void ReleaseTrack();
     void ReturnPlaced(std::vector<zg::Ref<zg::GameObject>>& placed);

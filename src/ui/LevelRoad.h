@@ -9,6 +9,8 @@ public:
 
     virtual void SavePref() = 0;
     virtual void ReloadRun() = 0;
+    // The run's presentation is up: the board's lessons wait for it to give way.
+    virtual bool RunShown() const { return false; }
 
 protected:
     ~LevelRoad() = default;

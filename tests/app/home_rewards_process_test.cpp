@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "process_run.h"
 #include "subprocess.h"
 #include "support/temp_dir.h"
 
@@ -45,8 +46,16 @@ std::vector<std::string> launch(const std::string& store, const char* clock) {
     return {ZG_BINARY, "--headless", "--store", store, "--seed", "5", "--clock", clock};
 }
 
-// Ten minutes into the run, a won fight and Next: the return to the board that opens the daily
-// reward of a day still unclaimed.
+// The level opens on its run; the home screen is refreshed (the day checked, the automatic popups
+// started) once its survivors are on the board.
+void start_level(zg::test::Child& game) {
+    ask(game, "advance 8");
+    ASSERT_TRUE(zg::test::play_run(game));
+    ask(game, "advance 5");
+}
+
+// Ten minutes into the game, a won fight, Next and the next level's run: the return to the board
+// that opens the daily reward of a day still unclaimed.
 void win_a_level_after_ten_minutes(zg::test::Child& game) {
     ask(game, "set key_count 0");  // no lucky box before the result
     ask(game, "advance 601");
@@ -55,6 +64,8 @@ void win_a_level_after_ten_minutes(zg::test::Child& game) {
     ASSERT_EQ(ask(game, "state battle")["state"]["winstatus"], "win");
     ask(game, "advance 5");
     ask(game, "tap btn_next");
+    ask(game, "advance 3");
+    ASSERT_TRUE(zg::test::play_run(game));
     ask(game, "advance 3");
 }
 
@@ -69,7 +80,7 @@ TEST(HomeRewardsProcess, ADailyClaimKilledAtOnceIsKeptAndTheSameDayPaysNoMore) {
                                 "set day_count_from_install 2", "set day_claimed 2",
                                 R"(set current_team "{\"positions\":[{\"type\":0,\"evolution\":8,\"index_pos\":2}]}")"})
             ask(game, set);
-        ask(game, "advance 8");
+        start_level(game);
         EXPECT_EQ(home(game)["day_count_from_install"], 3) << "a new day";
         win_a_level_after_ten_minutes(game);
         json h = home(game);
@@ -85,7 +96,7 @@ TEST(HomeRewardsProcess, ADailyClaimKilledAtOnceIsKeptAndTheSameDayPaysNoMore) {
         // Day 3's units (a ranged e3 and a melee e2) are in the saved team with the claim.
         EXPECT_NE(team.find(R"({"type":1,"evolution":2,)"), std::string::npos) << team;
         EXPECT_NE(team.find(R"({"type":0,"evolution":1,)"), std::string::npos) << team;
-        ask(game, "advance 8");
+        start_level(game);
         EXPECT_EQ(home(game)["day_count_from_install"], 3) << "the same day";
         win_a_level_after_ten_minutes(game);
         const json h = home(game);
@@ -98,7 +109,7 @@ TEST(HomeRewardsProcess, ADailyClaimKilledAtOnceIsKeptAndTheSameDayPaysNoMore) {
     {
         // The phone's date turned back a day: no new day, no free spin.
         zg::test::Child game(launch(store, "2026-02-28T10:00:00"));
-        ask(game, "advance 8");
+        start_level(game);
         const json h = home(game);
         EXPECT_EQ(h["day_count_from_install"], 3);
         EXPECT_EQ(h["login_day"], 20513);
@@ -115,13 +126,13 @@ TEST(HomeRewardsProcess, OfflineEarningIsPaidOnceAcrossAKill) {
         zg::test::Child game(launch(store, "2026-03-01T10:00:00"));
         for (const char* set : {"set level_unlock 3", "set rate_use 1", "set animal_spawn_count 5", team})
             ask(game, set);
-        ask(game, "advance 8");
+        start_level(game);
         EXPECT_FALSE(home(game)["offline_waiting"].get<bool>());
         game.kill_hard();
     }
     int64_t paid = 0;
     {
-        // Two hours later.
+        // Two hours later: the coins for the time away are offered at once, over the run.
         zg::test::Child game(launch(store, "2026-03-01T12:00:00"));
         ask(game, "advance 8");
         const json h = home(game);
@@ -136,7 +147,7 @@ TEST(HomeRewardsProcess, OfflineEarningIsPaidOnceAcrossAKill) {
     {
         zg::test::Child game(launch(store, "2026-03-01T12:00:30"));
         EXPECT_EQ(coins(game), paid);
-        ask(game, "advance 8");
+        start_level(game);
         EXPECT_FALSE(is_open(home(game), "OfflineEarningPopup"));
         ask(game, "quit");
     }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "process_run.h"
 #include "subprocess.h"
 #include "support/temp_dir.h"
 
@@ -57,6 +58,7 @@ TEST(VideoProcess, AKillBetweenRewardAndCloseKeepsThePaymentOnceAndACloseWithout
     {
         zg::test::Child game(launch);
         ask(game, "advance 5");
+        ASSERT_TRUE(zg::test::play_run(game));  // the home screen's buttons come with the board
         const int64_t before = stored_coins(game);
         ask(game, "ads reward-late-close");
         ask(game, "tap btn_add_coin");
@@ -72,6 +74,7 @@ TEST(VideoProcess, AKillBetweenRewardAndCloseKeepsThePaymentOnceAndACloseWithout
         zg::test::Child game(launch);
         ask(game, "advance 5");
         after_first = stored_coins(game);
+        ASSERT_TRUE(zg::test::play_run(game));
         EXPECT_EQ(after_first, 1000 + paid) << "paid once, and kept through the kill";
         EXPECT_EQ(ads_state(game)["rewards_given"], 0) << "nothing is paid again at the next launch";
 
@@ -89,6 +92,7 @@ TEST(VideoProcess, AKillBetweenRewardAndCloseKeepsThePaymentOnceAndACloseWithout
     ask(game, "advance 5");
     EXPECT_EQ(stored_coins(game), after_first) << "a video closed without its reward pays nothing";
     // And the next video pays as usual.
+    ASSERT_TRUE(zg::test::play_run(game));
     ask(game, "tap btn_add_coin");
     ASSERT_TRUE(frames_until_rewards(game, 1));
     ask(game, "advance 1");

@@ -23,7 +23,7 @@ namespace {
 
 class HomeRewardsBoard : public startup_test::StartupTest {
 protected:
-    // A saved army on cells 0 to count - 1; the run's survivor takes the next one.
+    // A saved army on cells 0 to count - 1 (the runner, not played here, adds nobody).
     void store_army(int count) {
         std::string text = R"({"positions":[)";
         for (int i = 0; i < count; ++i)
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(HomeRewardsBoard, DailyUnitsTakeTheFreeCellsAndTheRestAreLost) {
-    store_army(12);
+    store_army(13);
     start_game();
     ASSERT_EQ(battle->FreeCellCount(), 2);
     DailyReward& daily = *ui->dailyRewardPopup;

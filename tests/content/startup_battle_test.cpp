@@ -1,5 +1,5 @@
-// The battle as start-up leaves it: the stored level on the board, the run's survivor handed over
-// five frames after the scene, and every later run bringing the camera back over the board.
+// The level as start-up opens it: the stored level on the board, the runner's track five frames
+// after the scene, and the run's survivors handed over to the board with the camera.
 #include <gtest/gtest.h>
 
 #include "battle/Ally.h"
@@ -23,34 +23,42 @@ protected:
     LevelControl* battle = nullptr;
 };
 
-TEST_F(StartupBattle, ANewPlayerGetsTheFirstUnitThenTheRunsSurvivorOnTheFirstFreeCell) {
+TEST_F(StartupBattle, ANewPlayerGetsTheFirstUnitThenRunsTheFirstTrackAndItsSurvivorsJoinTheTeam) {
     start_game();
     EXPECT_EQ(battle->cur_level, 1);
-    ASSERT_EQ(battle->allies.size(), 2u);
+    ASSERT_EQ(battle->allies.size(), 1u);
     EXPECT_EQ(battle->CellIndex(battle->allies[0]->grid.get()), 2);
     EXPECT_EQ(battle->allies[0]->animalType, animal_type::animal);
+    // The level opens on its run: the first track, the runner's screen over a hidden buy panel.
+    Run_LevelController* runner = Run_LevelController::instance;
+    ASSERT_TRUE(runner && runner->_map);
+    EXPECT_EQ(runner->lv, 0);
+    EXPECT_TRUE(Run_CanvasController::Instance->game_object().active_self());
+    EXPECT_FALSE(battle->start_ui->active_self());
+
+    battle->camera->transform().set_position({0.0f, 16.76f, -11.09f});  // where a fight left it
+    ASSERT_TRUE(play_straight_run());
+    EXPECT_TRUE(battle->start_ui->active_self());
+    // Survivors on the free cells that no lesson needs, ranged e1 units in the saved team, not
+    // purchases: the prices do not count them.
+    // The first level keeps one survivor (its lesson is taught among three units).
+    ASSERT_EQ(battle->allies.size(), 2u);
     EXPECT_EQ(battle->CellIndex(battle->allies[1]->grid.get()), 0);
-    EXPECT_EQ(battle->allies[1]->animalType, animal_type::human);
-    // In the saved team at once, but not a purchase: the prices do not count it.
+    for (size_t i = 1; i < battle->allies.size(); ++i) {
+        const int32_t cell = battle->CellIndex(battle->allies[i]->grid.get());
+        EXPECT_TRUE(cell != 1 && cell != 2 && cell != 11 && cell != 12) << cell;
+        EXPECT_EQ(battle->allies[i]->animalType, animal_type::human);
+    }
     PrefData prefs(engine);
     EXPECT_EQ(prefs.current_team(),
               R"({"positions":[{"type":0,"evolution":0,"index_pos":2},{"type":1,"evolution":0,"index_pos":0}]})");
     EXPECT_EQ(prefs.human_spawn_count(), 0);
     EXPECT_EQ(prefs.animal_spawn_count(), 1);
-}
-
-TEST_F(StartupBattle, ARunBringsTheCameraBackOverTheBoardFromTheFightPose) {
-    start_game();
+    // The camera comes back over the board (at its speed, from the finish behind the board).
+    step(60);
     zg::GameObject* cam = battle->camera.get();
-    ASSERT_NE(cam, nullptr);
-    cam->transform().set_position({0.0f, 16.76f, -11.09f});
-    cam->transform().set_euler_angles({60.0f, 0.0f, 0.0f});
-    Run_LevelController::instance->ReloadRun();
-    step(61);
-    const zg::Vec3 p = cam->transform().position();
-    EXPECT_NEAR(p.y, battle->cam_pos.y, 1e-3f);
-    EXPECT_NEAR(p.z, battle->cam_pos.z, 1e-3f);
-    EXPECT_NEAR(cam->transform().euler_angles().x, battle->cam_euler.x, 1e-2f);
+    EXPECT_NEAR(glm::distance(cam->transform().position(), battle->cam_pos), 0.0f, 1e-2f);
+    EXPECT_NEAR(cam->transform().euler_angles().x, battle->cam_euler.x, 1e-1f);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_manager.h"
+#include "runner/Run_CanvasController.h"
+#include "runner/Run_Control.h"
+#include "runner/Run_LevelController.h"
 
 namespace startup_test {
 
@@ -38,6 +41,20 @@ protected:
     bool run_to_home(int limit = 1000) {
         for (int i = 0; i < limit && engine.scenes().current() != 1; ++i) step();
         return engine.scenes().current() == 1;
+    }
+    // The level's run, played without steering: play pressed on the runner's screen, then the
+    // frames until the hand-over is over and the runner's screen hidden. False if it never ends
+    // (the squad lost, or `limit` frames passed).
+    bool play_straight_run(int limit = 60 * 60) {
+        Run_CanvasController* canvas = Run_CanvasController::Instance;
+        if (!canvas || !canvas->game_object().active_self()) return false;
+        canvas->PlayGameRun();
+        for (int i = 0; i < limit; ++i) {
+            step();
+            if (!canvas->game_object().active_self()) return true;
+            if (canvas->lose && canvas->lose->active_self()) return false;
+        }
+        return false;
     }
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.step(kFrame);

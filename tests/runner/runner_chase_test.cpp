@@ -1,6 +1,7 @@
 // Backward tracks: the chasers, the members' shots and the last stand at the finish.
 #include <algorithm>
 
+#include "platform/tween/tween_manager.h"
 #include "runner/Run_Back_Bullet.h"
 #include "runner_fixture.h"
 
@@ -165,6 +166,44 @@ TEST_F(RunnerChase, AReviveClearsTheChasersAndNoMoreComeUntilTheFinish) {
     seconds(5.0);
     EXPECT_TRUE(lc->enemies.empty());
     EXPECT_EQ(run_events().back(), "run_player_revive_lv_1 1=1");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace runner_test;
+
+class RunnerLastStand : public RunnerFixture {
+protected:
+    void SetUp() override {
+        Run_DataMap data;
+        data.forward = false;
+        add_track(data, {.finish_z = 400.0f});
+        boot();
+    }
+};
+
+TEST_F(RunnerLastStand, AChaserThatGetsBetweenTheMembersOfTheRowTakesOneAndTheStandGoesOn) {
+    play();
+    grow_to(4);
+    squad->Stop();
+    squad->runFormation->FormationRectangle(squad->allies);  // an even row leaves its middle free
+    seconds(1.0);
+    lc->endBackWard = true;  // no more from the loop
+    lc->ClearEnemy();
+    seconds(1.0);
+    ASSERT_EQ(squad->GetCount(), 4);
+    lc->InsEnemyChase();
+    ASSERT_EQ(lc->enemies.size(), 1u);
+    Run_Enemy* chaser = lc->enemies.back().get();
+    engine.tweens().kill(&chaser->game_object());
+    // In the row's middle, out of the members' line of fire.
+    chaser->transform().set_position(squad->transform().position() + zg::Vec3(0, 0, 0.2f));
+    chaser->Chase();
+    seconds(1.0);
+    EXPECT_TRUE(chaser->dead());
+    EXPECT_EQ(squad->GetCount(), 3);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@ namespace {
 
 class RunnerHandOver : public battle_test::BattleFixture {
 protected:
-    // A squad of n beside the board, joined, and all but `free` cells of the board occupied.
-    void squad_of(int32_t n, size_t free) {
+    // A squad of n beside the board, joined, and all but `free` cells of the board occupied; past
+    // the lesson levels unless told.
+    void squad_of(int32_t n, size_t free, int32_t level = Run_Control::kLessonLevels) {
+        prefs().set_level_unlock(level);
         boot();
         while (lc->GetGridAvailable().size() > free)
             ASSERT_NE(lc->SpawnAlly(*lc->GetGridAvailable().front(), evolution::e1, animal_type::animal), nullptr);
@@ -57,6 +59,26 @@ TEST_F(RunnerHandOver, TheFirstMembersTakeTheFreeCellsAndTheRestFall) {
                   1e-3f);
     EXPECT_FALSE(leftover->game_object().active_self());  // fell and went back to the pool
     EXPECT_EQ(sorted(stored_team()), board_team());
+}
+
+TEST_F(RunnerHandOver, OnTheLessonLevelsTheSurvivorsLeaveTheLessonCellsFreeAndTheFirstKeepsOne) {
+    for (const int32_t level : {0, 1}) {
+        SCOPED_TRACE(level);
+        engine = std::make_unique<zg::Engine>();
+        squad_of(15, 15, level);
+        size_t open = 0;
+        for (zg::GameObject* c : free_cells)
+            open += std::count(std::begin(Run_Control::kLessonCells), std::end(Run_Control::kLessonCells),
+                               lc->CellIndex(c)) == 0;
+        squad->Win();
+        std::vector<int32_t> taken;
+        for (size_t i = units_before; i < lc->allies.size(); ++i)
+            taken.push_back(lc->CellIndex(lc->allies[i]->grid.get()));
+        for (const int32_t k : Run_Control::kLessonCells) EXPECT_EQ(std::count(taken.begin(), taken.end(), k), 0) << k;
+        // The first level keeps one survivor, for its lesson's three units.
+        EXPECT_GE(open, 10u);
+        EXPECT_EQ(lc->allies.size(), units_before + (level == 0 ? Run_Control::kFirstLessonSurvivors : open));
+    }
 }
 
 TEST_F(RunnerHandOver, WithNoFreeCellOrAStoreThatRefusesEveryMemberFalls) {

@@ -1,10 +1,22 @@
-# A new player's first two levels, played as a player would: the first level's lesson (buy a
-# ranged unit, move the melee unit), the fight, the result and Next; the second level's lesson
-# (buy a melee unit, merge it with the first one); then the store holds the army and the progress.
+# A new player's first two levels, played as a player would: the first track's run, the first
+# level's lesson (buy a ranged unit, move the melee unit), the fight, the result and Next; the
+# second track's run, the second level's lesson (buy a melee unit, merge it with the first one);
+# then the store holds the army and the progress.
 
-# Splash, loading screen, home scene; the level loads a frame later and the run's survivor (the
-# runner's stand-in) joins five frames after the scene.
+# Splash, loading screen, home scene; the level loads a frame later and its run, on the first
+# track, five frames after the scene.
 advance 5
+state runner
+#> {"ok":true,"state":{"loaded":true,"track":0,"forward":true,"shown":true,"btnPlay":true,"outcome":"ready"}}
+state battle
+#> {"ok":true,"state":{"loaded":true,"level_index":0,"level":1,"allies_alive":1}}
+
+# The run, without steering: the first level keeps one survivor for its lesson.
+tap btnPlay
+#> {"ok":true}
+advance 20
+state runner
+#> {"ok":true,"state":{"shown":false,"outcome":"won"}}
 state battle
 #> {"ok":true,"state":{"loaded":true,"level_index":0,"level":1,"winstatus":"none","long_coin":30}}
 #> {"ok":true,"state":{"allies_alive":2,"tutorial":{"complete":false,"fade_button":true},"btn_start":false}}
@@ -53,22 +65,35 @@ tap btn_next
 advance 1
 state battle
 #> {"ok":true,"state":{"level_index":1,"level":2,"winstatus":"none","fighting":false,"coin":0,"gem":10,"popups":[]}}
-#> {"ok":true,"state":{"allies_alive":4,"tutorial":{"complete":false,"fade_button":true}}}
+#> {"ok":true,"state":{"allies_alive":3,"tutorial":{"fade_button":false}}}
 get level_unlock
 #> {"ok":true,"value":1}
+
+# The second track, without steering: its survivors leave the lesson cells (1, 2, 11, 12) free.
+# The lesson's dimming waits for the run to end.
+state runner
+#> {"ok":true,"state":{"track":1,"shown":true,"btnPlay":true,"outcome":"ready"}}
+tap btnPlay
+#> {"ok":true}
+advance 20
+state runner
+#> {"ok":true,"state":{"shown":false,"outcome":"won"}}
+state battle
+#> {"ok":true,"state":{"allies_alive":5,"tutorial":{"complete":false,"fade_button":true}}}
+#~ "cells":[{"kind":"human","evolution":0},null,null,{"kind":"human","evolution":0},{"kind":"human","evolution":0},null,null,{"kind":"animal","evolution":0},
 
 # The second lesson: buy a melee unit (it lands on cell 11) and merge it onto the first one.
 tap buy_animal
 #> {"ok":true}
 advance 1
 state battle
-#> {"ok":true,"state":{"allies_alive":5,"tutorial":{"arrow_merge":true,"complete":false}}}
+#> {"ok":true,"state":{"allies_alive":6,"tutorial":{"arrow_merge":true,"complete":false}}}
 drag 11 7
 #> {"ok":true,"from":11,"to":7,"from_unit":null,"to_unit":{"kind":"animal","evolution":1}}
 # The first e2 of its kind: the camera turns around it, then the new-unit popup opens.
 advance 8
 state battle
-#> {"ok":true,"state":{"allies_alive":4,"tutorial":{"complete":true},"popups":["NewLevelPopup"]}}
+#> {"ok":true,"state":{"allies_alive":5,"tutorial":{"complete":true},"popups":["NewLevelPopup"]}}
 
 # What the store holds afterwards: the merged unit on its cell, the record, the counters.
 get animal_level

@@ -112,6 +112,9 @@ protected:
 
     zg::GameObject& find(const char* path) {
         zg::GameObject* o = canvas->find_deep(path);
+        // The popups are a screen of their own, over the home screen and the runner's.
+        if (!o)
+            if (zg::GameObject* popups = engine.find("Popups")) o = popups->find_deep(path);
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }

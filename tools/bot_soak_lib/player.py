@@ -1,4 +1,4 @@
-"""The bot's play: the lessons, buying and merging, the fight, the popups, the videos."""
+"""The bot's play: the run, the lessons, buying and merging, the fight, the popups, the videos."""
 
 from .game import SoakFailure
 
@@ -14,6 +14,10 @@ SUMMON_CHANCE = 0.15              # a round's chance of a look into the summon s
 GLANCE_CHANCE = 0.1               # a round's chance of opening the settings or the dictionary
 LESSON_MOVE = (2, 7)              # the first lesson's move; the second merges onto cell 7
 RECORD_KEYS = {"animal": "animal_level", "human": "human_level", "humanLaser": "human_level"}
+RUN_LIMIT_SECONDS = 600.0         # a run, its losses and its tries again included
+RUN_STEP_SECONDS = 0.25
+TRACK_HALF_WIDTH = 5.0            # the squad keeps this far from the centre line
+GATE_CLEARANCE = 3.0              # passing this far beside a gate's centre misses it
 
 
 class Round:
@@ -33,6 +37,9 @@ class Round:
         self.bought = 0
         self.merged = 0
         self.videos = 0
+        self.track = -1
+        self.survivors = 0
+        self.run_losses = 0
 
 
 class Player:
@@ -85,8 +92,10 @@ class Player:
         self.game.advance(1)
 
     def play_round(self, number):
-        s = self.settle()
+        s = self.state()
         self.round = r = Round(number, s["level"], s["long_coin"])
+        self.run()
+        s = self.settle()
         if s.get("bonus", {}).get("playing"):
             self.bonus_level(s)
         elif not s["tutorial"]["complete"]:
@@ -104,6 +113,117 @@ class Player:
         r.coins_end = self.state()["long_coin"]
         self.round = None
         return r
+
+    # The level's run: play, steer towards the better gate of the next row (or the next recruit)
+    # and round the saws and bombs ahead, revive or play again on a loss, until the survivors are
+    # on the board and the runner's screen is gone.
+    def run(self):
+        t0 = self.game_time()
+        before = self.state()["allies_alive"]
+        steering = 0.0
+        while True:
+            r = self.game.send("state runner")["state"]
+            if not r.get("loaded") or not r["shown"]:
+                break
+            if self.game_time() - t0 > RUN_LIMIT_SECONDS:
+                raise SoakFailure(f"the run of track {r['track']} did not end in {RUN_LIMIT_SECONDS:.0f} game "
+                                  f"seconds (outcome {r['outcome']}, squad {r['squad']}, finish at z {r['finish_z']})")
+            if self.round:
+                self.round.track = r["track"]
+            s = self.state()
+            if s["popups"]:  # a home popup opened over the runner's screen (coins for the time away)
+                self.popups(s)
+                continue
+            target = 0.0
+            if r["lose"]:
+                target = 0.0
+                buttons = self.game.ui_buttons()
+                if self.round and "btnPlayAgain" in buttons:
+                    self.round.run_losses += 1
+                if "btnRevive" in buttons and self.chance(self.video_chance):
+                    self.set_joystick(0.0)
+                    self.video("btnRevive", buttons["btnRevive"])
+                    continue
+                if "btnPlayAgain" in buttons:
+                    self.set_joystick(0.0)
+                    self.tap(buttons["btnPlayAgain"])
+                    self.game.advance(0.5)
+                    continue
+            elif r["btnPlay"]:
+                buttons = self.game.ui_buttons()
+                if "btnPlay" in buttons:
+                    self.tap(buttons["btnPlay"])
+            elif r["outcome"] == "running":
+                x = r["squad"]["x"]
+                target = max(-1.0, min(1.0, (self.steer_target(r) - x) * 0.6))
+                if not r["forward"]:
+                    target = -target  # the camera looks back along the track: the screen's right is -x
+            if target != steering:
+                steering = target
+                self.set_joystick(target)
+            self.game.advance(RUN_STEP_SECONDS)
+        self.set_joystick(0.0)
+        if self.round:
+            self.round.survivors = max(0, self.state()["allies_alive"] - before)
+
+    def set_joystick(self, x):
+        self.game.send(f"joystick {x:.3f}")
+
+    @staticmethod
+    def gate_result(n, gate):
+        k = gate["count"]
+        op = gate["operation"]
+        if op == "add":
+            return n + k
+        if op == "subtract":
+            return n - k
+        if op == "multiply":
+            return n * 2
+        if op == "divide":
+            return n // k if k > 0 else n
+        return n
+
+    @classmethod
+    def steer_target(cls, r):
+        sq = r["squad"]
+        x, z, n = sq["x"], sq["z"], sq["count"]
+        target = x
+        ahead = [g["z"] for g in r["gates"] if g["z"] > z + 0.5]
+        if ahead and min(ahead) - z < 30.0:
+            row_z = min(ahead)
+            row = [g for g in r["gates"] if abs(g["z"] - row_z) <= 0.1]
+            best = max(row, key=lambda g: cls.gate_result(n, g))
+            if cls.gate_result(n, best) > n:
+                target = best["x"]
+            else:
+                # Nothing in the row is worth taking: pass beside its gates.
+                for g in row:
+                    if abs(target - g["x"]) < GATE_CLEARANCE:
+                        target = g["x"] + (GATE_CLEARANCE + 0.5 if g["x"] <= 0 else -GATE_CLEARANCE - 0.5)
+        else:
+            recruits = [c for c in r["recruits"] if 0.5 < c["z"] - z < 20.0]
+            if recruits:
+                target = min(recruits, key=lambda c: c["z"])["x"]
+        # A raised bridge ahead: first over a safe plate before its gap, which lowers it.
+        bridge = r.get("bridge")
+        if bridge and bridge["raised"] and bridge["gap_z"] > z:
+            first_row = min(ahead) if ahead else float("inf")
+            plates = [p for p in r.get("plates", [])
+                      if not p["danger"] and z < p["z"] < min(bridge["gap_z"], first_row)]
+            if plates:
+                target = min(plates, key=lambda p: p["z"])["x"]
+        for h in r["hazards"]:
+            dz = h["z"] - z
+            half = h["w"] / 2 + 1.3
+            if dz < -1.0 or dz > 14.0 or abs(target - h["x"]) >= half:
+                continue
+            left, right = h["x"] - half, h["x"] + half
+            left_ok, right_ok = left > -TRACK_HALF_WIDTH, right < TRACK_HALF_WIDTH
+            if left_ok and (not right_ok or abs(target - left) < abs(target - right)):
+                target = left
+            elif right_ok:
+                target = right
+        return max(-TRACK_HALF_WIDTH, min(TRACK_HALF_WIDTH, target))
 
     def lesson(self):
         for _ in range(40):
@@ -292,8 +412,7 @@ class Player:
         for _ in range(200):
             s = self.state()
             if not s["popups"] and s["winstatus"] == "none":
-                # The next level (or the same one again) is loaded; the survivor joins and the
-                # camera comes back over the board.
+                # The next level (or the same one again) is loaded and opens on its run.
                 self.game.advance(1.5)
                 return
             if s["popups"]:

@@ -9,8 +9,6 @@ import json
 KINDS = ("animal", "human", "humanLaser")  # the saved team's type integers, in order
 CELLS = 15
 MERGE_UP_TO = 8  # a merge needs an evolution index of at most 8 (GridSelection's drop)
-# The runner's stand-in hands one e1 ranged unit to the first free cell at every scene start.
-SURVIVOR = ("human", 0)
 NEW_PLAYER = {2: ("animal", 0)}  # the free unit of a player with no saved team
 
 
@@ -52,17 +50,14 @@ def family(kind):
 
 
 def after_restart(team):
-    """The board a restart must show for the stored team: the team, plus the survivor."""
-    board = dict(NEW_PLAYER if team is None else team)
-    free = [c for c in range(CELLS) if c not in board]
-    if free:
-        board[free[0]] = SURVIVOR
-    return board
+    """The board a restart must show for the stored team: the team as it is (the level opens on
+    its run, whose survivors join later as new units on free cells)."""
+    return dict(NEW_PLAYER if team is None else team)
 
 
 def drag_outcomes(board, command):
     """The boards one command can leave, besides new units on free cells (purchases, videos,
-    the survivor): a drag may move a unit to a free cell or merge two equal units."""
+    the run's survivors): a drag may move a unit to a free cell or merge two equal units."""
     outcomes = [board]
     words = command.split()
     if words[0] != "drag":

@@ -12,7 +12,7 @@ A restart reads everything back before the game's first scene runs (frame 1, the
   most one per command, gems only up, coins down only by the price of a purchase that was being
   made and only with its unit in the team (or to the first level's lesson amount, which that
   level sets at every load), and the team keeps every unit it had (a drag may
-  move one or merge two into the next evolution; purchases, videos and the survivor add units
+  move one or merge two into the next evolution; purchases, videos and the run's survivors add units
   on free cells);
 - the `set` or `del` that was in flight when the process died may or may not have happened.
 """
@@ -126,10 +126,10 @@ class Ledger:
     def check_restart_board(self, shown):
         expected, loading = self.restart_board
         if shown != expected and shown == loading:
-            return []  # the survivor has not joined yet; the next report shows it
+            return []  # not loaded as it must be yet; the next report shows it
         self.restart_board = None
         if shown != expected:
-            return [f"after the restart the board is not the saved team and the survivor: "
+            return [f"after the restart the board is not the saved team: "
                     f"{board.difference(expected, shown)}"]
         return []
 

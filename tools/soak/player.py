@@ -15,8 +15,9 @@ class Player:
     def __init__(self, rng):
         self.rng = rng
 
-    def plan(self, report, settling):
-        """`settling`: the game has just restarted and must show its board before anything else."""
+    def plan(self, report, settling, runner=None):
+        """`settling`: the game has just restarted and must show its board before anything else.
+        `runner`: the last `state runner` report."""
         r = self.rng
         if report is None or not report.get("loaded"):
             return [(f"advance {r.choice((1, 2, 3, 5))}", "game")]
@@ -25,6 +26,8 @@ class Player:
         popups = report["popups"]
         if popups:
             return self.popup(popups)
+        if runner and runner.get("loaded") and runner.get("shown"):
+            return self.run(runner)
         if report["fighting"]:
             if r.random() < 0.12:
                 return self.video("tap btn_add_ally_in_battle")
@@ -32,6 +35,17 @@ class Player:
         if report["winstatus"] != "none":
             return [(f"advance {r.choice((0.5, 1, 3))}", "game")]
         return self.prepare(report)
+
+    def run(self, runner):
+        """The level's run: play, steer at random, play again or revive after a loss."""
+        r = self.rng
+        if runner.get("lose"):
+            if r.random() < 0.3:
+                return self.video("tap btnRevive")
+            return [("tap btnPlayAgain", "game")]
+        if runner.get("btnPlay"):
+            return [("tap btnPlay", "game")]
+        return [(f"joystick {r.uniform(-1, 1):.2f}", "game"), (f"advance {r.choice((0.25, 0.5, 1, 2))}", "game")]
 
     def video(self, tap):
         return [(f"ads {self.rng.choice(VIDEO_OUTCOMES)}", "setup"), (tap, "game")]
