@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "process_run.h"
 #include "subprocess.h"
 #include "support/temp_dir.h"
 
@@ -30,13 +31,14 @@ TEST(SettingsProcess, SwitchesTurnedOffStayOffAcrossAKill) {
     zg::testing::TempDir dir("zg_settings_test");
     const std::string store = (dir.path / "player.db").string();
     const std::vector<std::string> launch = {ZG_BINARY, "--headless", "--store", store, "--seed", "5"};
-    const std::string panel = "Canvas/Popups/SettingPopup/main/";
+    const std::string panel = "Popups/SettingPopup/main/";
     {
         zg::test::Child game(launch);
         ASSERT_TRUE(game.running());
         // Past the first levels' lessons, whose dimming covers the home buttons.
         ask(game, "set level_unlock 3");
         ask(game, "advance 5");
+        ASSERT_TRUE(zg::test::play_run(game)) << "the level's run, before the home screen";
         ask(game, "tap btn_setting");
         ask(game, "advance 0.5");
         EXPECT_TRUE(visible(game, panel + "sound/on"));
@@ -50,6 +52,7 @@ TEST(SettingsProcess, SwitchesTurnedOffStayOffAcrossAKill) {
     EXPECT_EQ(ask(game, "get sound")["value"], 0);
     EXPECT_EQ(ask(game, "get vibrate")["value"], 0);
     EXPECT_EQ(ask(game, "get music")["value"], nullptr) << "never switched, never stored";
+    ASSERT_TRUE(zg::test::play_run(game));
     ask(game, "tap btn_setting");
     ask(game, "advance 0.5");
     EXPECT_TRUE(visible(game, panel + "sound/off"));
