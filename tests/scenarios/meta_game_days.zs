@@ -1,12 +1,24 @@
-# A new player's first three days at the home screen: the two lesson levels with nothing over
-# them, the first daily reward on the next day once the run has played ten minutes, the second
+# A new player's first three days at the home screen, each level opening on its track's run:
+# the two lesson levels with nothing over them, the first daily reward on the next day once the run has played ten minutes, the second
 # day's reward by video a day later, and the coins earned while the phone lay aside for eight
 # hours.
 # options: --clock 2026-03-01T10:00:00 --seed 5
 
-# Day one, level 1: the first day check counts the install day as day 0; no popup opens and none
-# is waiting but the offer of the day, which waits out the lesson and then finds no fifth level.
+# Day one, level 1: the level opens on the first track's run; the day is checked once its
+# survivors are on the board.
 advance 5
+state runner
+#> {"ok":true,"state":{"track":0,"shown":true,"btnPlay":true,"outcome":"ready"}}
+state home
+#> {"ok":true,"state":{"login_day":-1,"open":[],"queued":[]}}
+tap btnPlay
+#> {"ok":true}
+advance 20
+state runner
+#> {"ok":true,"state":{"shown":false,"outcome":"won"}}
+
+# The first day check counts the install day as day 0; no popup opens and none
+# is waiting but the offer of the day, which waits out the lesson and then finds no fifth level.
 state home
 #> {"ok":true,"state":{"login_day":20513,"today":20513,"day_count_from_install":0,"day_claimed":-1,"free_spin":true}}
 #> {"ok":true,"state":{"open":[],"queued":["Only1TimePopup"],"offline_waiting":false}}
@@ -30,11 +42,19 @@ state battle
 state home
 #> {"ok":true,"state":{"open":[],"day_count_from_install":0}}
 
-# Level 2's lesson: the merge and its new-unit popup, still no automatic popup.
+# Level 2 opens on the second track's run; its survivors leave the lesson's cells free. Then the
+# lesson: the merge and its new-unit popup, still no automatic popup.
 advance 5
 tap btn_next
 #> {"ok":true}
-advance 2
+advance 1
+state runner
+#> {"ok":true,"state":{"track":1,"shown":true,"btnPlay":true,"outcome":"ready"}}
+tap btnPlay
+#> {"ok":true}
+advance 20
+state runner
+#> {"ok":true,"state":{"shown":false,"outcome":"won"}}
 state battle
 #> {"ok":true,"state":{"level":2,"popups":[],"tutorial":{"complete":false}}}
 state home
@@ -58,23 +78,33 @@ advance 60
 state battle
 #> {"ok":true,"state":{"winstatus":"win","popups":["WinPopup"]}}
 
-# The result lies open past the run's tenth minute and into the next morning; Next brings the
-# player back to the board on day two, where the first daily reward opens: day 1 of the calendar.
+# The result lies open past the run's tenth minute and into the next morning; Next opens the
+# third track's run, and back on the board on day two the first daily reward opens: day 1 of the
+# calendar.
 advance 500
 clock advance 86400
-#> {"ok":true,"clock":"2026-03-02T10:10:44"}
+#> {"ok":true,"clock":"2026-03-02T10:11:23"}
 advance 5
 tap btn_next
 #> {"ok":true}
-advance 3
+advance 1
+state runner
+#> {"ok":true,"state":{"track":2,"shown":true,"btnPlay":true,"outcome":"ready"}}
+state home
+#> {"ok":true,"state":{"open":[],"queued":[]}}
+tap btnPlay
+#> {"ok":true}
+advance 20
+state runner
+#> {"ok":true,"state":{"shown":false,"outcome":"won"}}
 state home
 #> {"ok":true,"state":{"login_day":20514,"today":20514,"day_count_from_install":1,"day_claimed":-1}}
 #> {"ok":true,"state":{"open":["DailyRewardPopup"],"queued":[],"daily_reward":{"day":1,"row":0}}}
 #> {"ok":true,"state":{"show_daily_after_first_level":true,"free_spin":true,"free_spin_in":0.0,"wheel_label":"FREE SPIN"}}
 state battle
-#> {"ok":true,"state":{"level":3,"allies_alive":5,"popups":["DailyRewardPopup"]}}
+#> {"ok":true,"state":{"level":3,"allies_alive":10,"popups":["DailyRewardPopup"]}}
 ui
-#~ "path":"Canvas/Popups/DailyRewardPopup/main/btn_claimx2"
+#~ "path":"Popups/DailyRewardPopup/main/btn_claimx2"
 
 # The plain claim: day 1's melee and ranged second evolutions join the board and the saved army;
 # the popup moves on to tomorrow, offered only by video.
@@ -84,14 +114,14 @@ advance 0.5
 get day_claimed
 #> {"ok":true,"value":1}
 get current_team
-#~ {\"type\":0,\"evolution\":1,\"index_pos\":5},{\"type\":1,\"evolution\":1,\"index_pos\":11}
+#~ {\"type\":0,\"evolution\":1,\"index_pos\":12},{\"type\":1,\"evolution\":1,\"index_pos\":11}
 state battle
-#> {"ok":true,"state":{"allies_alive":7}}
-#~ "cells":[{"kind":"human","evolution":0},{"kind":"human","evolution":0},{"kind":"human","evolution":0},null,null,{"kind":"animal","evolution":1},
+#> {"ok":true,"state":{"allies_alive":12}}
+#~ {"kind":"human","evolution":0},null,{"kind":"human","evolution":1},{"kind":"animal","evolution":1},null,null],
 state home
 #> {"ok":true,"state":{"day_claimed":1,"day_count_from_install":1,"daily_reward":{"day":2,"row":1}}}
 ui
-#~ "path":"Canvas/Popups/DailyRewardPopup/main/btn_claim_next_day"
+#~ "path":"Popups/DailyRewardPopup/main/btn_claim_next_day"
 tap DailyRewardPopup/main/btn_claim
 #> {"ok":false}
 #~ is hidden
@@ -101,18 +131,30 @@ advance 1
 state home
 #> {"ok":true,"state":{"open":[]}}
 
-# Level 3 won; Next on day three: day 2's reward, claimed by watching a video.
+# Level 3 won; Next on day three: the fourth track's run, kept to the left wall so that one
+# survivor joins the board and a cell stays free, then day 2's reward, claimed by watching a video.
 tap btn_start
 #> {"ok":true}
 advance 60
 state battle
 #> {"ok":true,"state":{"winstatus":"win"}}
 clock advance 86400
-#> {"ok":true,"clock":"2026-03-03T10:11:53"}
+#> {"ok":true,"clock":"2026-03-03T10:12:50"}
 advance 5
 tap btn_next
 #> {"ok":true}
-advance 3
+advance 1
+state runner
+#> {"ok":true,"state":{"track":3,"shown":true,"btnPlay":true,"outcome":"ready"}}
+joystick -1
+#> {"ok":true,"joystick":-1.0}
+tap btnPlay
+#> {"ok":true}
+advance 20
+joystick 0
+#> {"ok":true,"joystick":0.0}
+state runner
+#> {"ok":true,"state":{"shown":false,"outcome":"won"}}
 state home
 #> {"ok":true,"state":{"today":20515,"login_day":20515,"day_count_from_install":2,"day_claimed":1}}
 #> {"ok":true,"state":{"open":["DailyRewardPopup"],"daily_reward":{"day":2,"row":1}}}
@@ -126,10 +168,10 @@ get day_claimed
 state ads
 #> {"ok":true,"state":{"rewards_given":1}}
 state battle
-#> {"ok":true,"state":{"level":4,"allies_alive":9}}
-#~ {"kind":"animal","evolution":2},{"kind":"human","evolution":1}
+#> {"ok":true,"state":{"level":4,"allies_alive":14}}
+#~ {"kind":"animal","evolution":1},null,{"kind":"animal","evolution":2}],
 get current_team
-#~ {\"type\":0,\"evolution\":2,\"index_pos\":10}
+#~ {\"type\":0,\"evolution\":2,\"index_pos\":14}
 state home
 #> {"ok":true,"state":{"day_claimed":2,"daily_reward":{"day":3,"row":2}}}
 tap DailyRewardPopup/main/btn_close
@@ -141,12 +183,12 @@ state home
 # Eight hours in the pocket: the game goes to the background, the clock runs on, and back in
 # the game the offline earning offers the dearer price times three by video, a sixteenth free.
 get long_coin
-#> {"ok":true,"value":"165"}
+#> {"ok":true,"value":"159"}
 pause on
 #> {"ok":true,"paused":true}
 advance 0.1
 clock advance 28800
-#> {"ok":true,"clock":"2026-03-03T18:12:03"}
+#> {"ok":true,"clock":"2026-03-03T18:13:19"}
 pause off
 #> {"ok":true,"paused":false}
 advance 1
@@ -159,11 +201,11 @@ tap OfflineEarningPopup/main/btn_claim
 #> {"ok":true}
 advance 1
 get long_coin
-#> {"ok":true,"value":"259"}
+#> {"ok":true,"value":"253"}
 state home
 #> {"ok":true,"state":{"open":[],"queued":[],"offline_waiting":false}}
 ui
-#~ "path":"Canvas/PanelMoney/txtCoin","kind":"text","text":"259"
+#~ "path":"Canvas/PanelMoney/txtCoin","kind":"text","text":"253"
 
 # Back again at once: under four minutes away, nothing more is paid.
 pause on
@@ -176,4 +218,4 @@ advance 1
 state home
 #> {"ok":true,"state":{"open":[],"offline_waiting":false}}
 get long_coin
-#> {"ok":true,"value":"259"}
+#> {"ok":true,"value":"253"}

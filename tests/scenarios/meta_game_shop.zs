@@ -3,10 +3,11 @@
 # for gems, the dictionary of units, the gift on the board, and the settings' three switches,
 # stored and read back by the game (a scenario is one process: that the switches survive a
 # relaunch is played by tests/app/settings_process_test.cpp).
-# options: --clock 2026-03-05T19:30:00 --seed 7
+# options: --clock 2026-03-05T19:30:00 --seed 14
 
-# Level index 6 with a lone melee unit; a bonus level was played before, so the offer after the
-# loss costs a video, and the player closes it.
+# Level index 6 with a lone melee unit; the level opens on its backward track's run, whose
+# survivors join the board before the fight. A bonus level was played before, so the offer after
+# the loss costs a video, and the player closes it.
 set level_unlock 6
 set rate_use 1
 set play_bonus_level_count 1
@@ -18,6 +19,13 @@ set gem 500
 set long_coin "20000"
 set current_team "{\"positions\":[{\"type\":0,\"evolution\":0,\"index_pos\":2}]}"
 advance 5
+state runner
+#> {"ok":true,"state":{"track":6,"forward":false,"shown":true,"btnPlay":true,"outcome":"ready"}}
+tap btnPlay
+#> {"ok":true}
+advance 30
+state runner
+#> {"ok":true,"state":{"shown":false,"outcome":"won"}}
 state home
 #> {"ok":true,"state":{"open":[],"queued":[],"free_spin":true,"day_count_from_install":0}}
 tap btn_start
@@ -38,15 +46,24 @@ advance 3
 tap BonusLevelPopup/main/btn_close
 #> {"ok":true}
 
-# Back on the board after a loss: the wheel opens by itself with the day's free spin.
+# The level opens again on its run; back on the board after a loss, the wheel opens by itself
+# with the day's free spin.
+advance 1
+state runner
+#> {"ok":true,"state":{"track":6,"shown":true,"btnPlay":true,"outcome":"ready"}}
+tap btnPlay
+#> {"ok":true}
+advance 30
+state runner
+#> {"ok":true,"state":{"shown":false,"outcome":"won"}}
 advance 3
 state home
 #> {"ok":true,"state":{"open":["LuckyWheelPopup"],"queued":[],"free_spin":false,"wheel":{"spinning":false,"won":-1}}}
 #~ "slices":[{"type":"coin","count":10000000,"priority":0},
 get long_coin
-#> {"ok":true,"value":"20452"}
+#> {"ok":true,"value":"20352"}
 ui
-#~ "path":"Canvas/Popups/LuckyWheelPopup/main/btn_spin"
+#~ "path":"Popups/LuckyWheelPopup/main/btn_spin"
 
 # The free spin: the prize is stored as the wheel starts to turn; the first close during the
 # turn is swallowed; the free-spin countdown starts again from ten minutes.
@@ -54,16 +71,16 @@ tap LuckyWheelPopup/main/btn_spin
 #> {"ok":true}
 state home
 #> {"ok":true,"state":{"wheel":{"spinning":true,"won":2},"free_spin_in":600.0,"wheel_label":"FREE SPIN\n10:00"}}
-#~ {"type":"coin","count":100,"priority":1},{"type":"key"
+#~ {"type":"key","count":2,"priority":1},{"type":"coin","count":150,"priority":1},
 get long_coin
-#> {"ok":true,"value":"20552"}
+#> {"ok":true,"value":"20502"}
 tap LuckyWheelPopup/main/btn_close
 #> {"ok":true}
 advance 2.1
 state home
 #> {"ok":true,"state":{"open":["LuckyWheelPopup"],"wheel":{"spinning":false,"won":2}}}
 get long_coin
-#> {"ok":true,"value":"20552"}
+#> {"ok":true,"value":"20502"}
 tap LuckyWheelPopup/main/btn_spin
 #> {"ok":false}
 #~ is hidden
@@ -75,11 +92,11 @@ tap LuckyWheelPopup/main/btn_spin_video
 #> {"ok":true}
 advance 0.1
 state home
-#> {"ok":true,"state":{"wheel":{"spinning":true,"won":3}}}
+#> {"ok":true,"state":{"wheel":{"spinning":true,"won":1}}}
 get key_count
 #> {"ok":true,"value":1}
 get long_coin
-#> {"ok":true,"value":"20552"}
+#> {"ok":true,"value":"20502"}
 advance 2.1
 tap LuckyWheelPopup/main/btn_close
 #> {"ok":true}
@@ -95,9 +112,9 @@ tap btn_summon
 #> {"ok":true}
 advance 1
 ui
-#~ "path":"Canvas/Popups/SummonPopup/main/animal/animal_item_11","kind":"button","text":"Tuskwhistle"
+#~ "path":"Popups/SummonPopup/main/animal/animal_item_11","kind":"button","text":"Tuskwhistle"
 ui
-#~ "path":"Canvas/Popups/SummonPopup/main/animal/animal_item_12/txt_gem","kind":"text","text":"36"
+#~ "path":"Popups/SummonPopup/main/animal/animal_item_12/txt_gem","kind":"text","text":"36"
 tap SummonPopup/main/animal/animal_item_10
 #> {"ok":false}
 #~ is hidden
@@ -124,9 +141,9 @@ advance 1
 state battle
 #> {"ok":true,"state":{"popups":["DictionaryPopup"]}}
 ui
-#~ "path":"Canvas/Popups/DictionaryPopup/main/animal/animal_item_3/unlock/txt_hp","kind":"text","text":"1460"
+#~ "path":"Popups/DictionaryPopup/main/animal/animal_item_3/unlock/txt_hp","kind":"text","text":"1460"
 ui
-#~ "path":"Canvas/Popups/DictionaryPopup/main/animal/animal_item_4/txt_name","kind":"text","text":"LOCKED"
+#~ "path":"Popups/DictionaryPopup/main/animal/animal_item_4/txt_name","kind":"text","text":"LOCKED"
 tap DictionaryPopup/main/btn_close
 #> {"ok":true}
 advance 1
@@ -145,7 +162,7 @@ tap GiftPopup/main/btn_reward
 #> {"ok":true}
 advance 1
 get long_coin
-#> {"ok":true,"value":"39552"}
+#> {"ok":true,"value":"39502"}
 state home
 #> {"ok":true,"state":{"open":[]}}
 state ads
@@ -156,7 +173,7 @@ tap btn_setting
 #> {"ok":true}
 advance 1
 ui
-#~ "path":"Canvas/Popups/SettingPopup/main/sound","kind":"button","text":"ON"
+#~ "path":"Popups/SettingPopup/main/sound","kind":"button","text":"ON"
 tap SettingPopup/main/sound
 #> {"ok":true}
 tap SettingPopup/main/music
@@ -170,11 +187,11 @@ get music
 get vibrate
 #> {"ok":true,"value":0}
 ui
-#~ "path":"Canvas/Popups/SettingPopup/main/sound","kind":"button","text":"OFF"
+#~ "path":"Popups/SettingPopup/main/sound","kind":"button","text":"OFF"
 ui
-#~ "path":"Canvas/Popups/SettingPopup/main/music","kind":"button","text":"OFF"
+#~ "path":"Popups/SettingPopup/main/music","kind":"button","text":"OFF"
 ui
-#~ "path":"Canvas/Popups/SettingPopup/main/vibrate","kind":"button","text":"OFF"
+#~ "path":"Popups/SettingPopup/main/vibrate","kind":"button","text":"OFF"
 tap SettingPopup/main/btn_close
 #> {"ok":true}
 advance 1
@@ -186,9 +203,9 @@ tap btn_setting
 #> {"ok":true}
 advance 1
 ui
-#~ "path":"Canvas/Popups/SettingPopup/main/sound","kind":"button","text":"ON"
+#~ "path":"Popups/SettingPopup/main/sound","kind":"button","text":"ON"
 ui
-#~ "path":"Canvas/Popups/SettingPopup/main/music","kind":"button","text":"OFF"
+#~ "path":"Popups/SettingPopup/main/music","kind":"button","text":"OFF"
 tap SettingPopup/main/music
 #> {"ok":true}
 tap SettingPopup/main/vibrate
@@ -198,7 +215,7 @@ get music
 get vibrate
 #> {"ok":true,"value":1}
 ui
-#~ "path":"Canvas/Popups/SettingPopup/main/vibrate","kind":"button","text":"ON"
+#~ "path":"Popups/SettingPopup/main/vibrate","kind":"button","text":"ON"
 tap SettingPopup/main/btn_close
 #> {"ok":true}
 advance 1
