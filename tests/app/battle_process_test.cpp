@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "process_run.h"
 #include "subprocess.h"
 #include "support/temp_dir.h"
 
@@ -15,19 +16,13 @@ using nlohmann::json;
 
 namespace {
 
-json ask(zg::test::Child& game, const std::string& command) {
-    game.send(command + "\n");
-    const std::string line = game.read_line();
-    json reply = json::parse(line, nullptr, false);
-    EXPECT_TRUE(reply.is_object() && reply.value("ok", false)) << command << " -> " << line;
-    return reply;
-}
+using zg::test::ask;
 
 json cell(const json& battle, int k) { return battle["cells"][static_cast<size_t>(k)]; }
 
 // Each launch opens the level on its run: played without steering, it ends with the survivors
 // on the board (one on the first level, which teaches its move among three units).
-void play_run(zg::test::Child& game) {
+void play_run_unsteered(zg::test::Child& game) {
     ask(game, "tap btnPlay");
     ask(game, "advance 20");
     const json runner = ask(game, "state runner")["state"];
@@ -43,7 +38,7 @@ TEST(BattleProcess, AKillAfterAMoveOrDuringAFightKeepsTheArmy) {
         zg::test::Child game(launch);
         ASSERT_TRUE(game.running());
         ask(game, "advance 5");
-        play_run(game);
+        play_run_unsteered(game);
         ask(game, "tap buy_human");
         ask(game, "advance 1");
         const json moved = ask(game, "drag 2 7");
@@ -59,7 +54,7 @@ TEST(BattleProcess, AKillAfterAMoveOrDuringAFightKeepsTheArmy) {
         EXPECT_TRUE(cell(before_fight, 2).is_null());
         // Two ranged units from the first launch; this launch's run adds one more.
         EXPECT_EQ(before_fight["allies_alive"], 3);
-        play_run(game);
+        play_run_unsteered(game);
         EXPECT_EQ(ask(game, "state battle")["state"]["allies_alive"], 4);
         // The first level teaches its purchase again; with more than three units there is no
         // move step. Fight, and kill the game mid-fight.

@@ -23,11 +23,7 @@ json send(zg::test::Child& game, const std::string& command) {
     return reply;
 }
 
-json ask(zg::test::Child& game, const std::string& command) {
-    json reply = send(game, command);
-    EXPECT_TRUE(reply.value("ok", false)) << command << " -> " << reply.dump();
-    return reply;
-}
+using zg::test::ask;
 
 json home(zg::test::Child& game) { return ask(game, "state home")["state"]; }
 

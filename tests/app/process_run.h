@@ -3,6 +3,8 @@
 // play, then a quarter second at a time, steering with the joystick towards the better gate of
 // the next row (or the next recruit) and round the saws and bombs ahead, until the survivors are
 // on the board and the runner's screen is gone.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -16,6 +18,15 @@ namespace zg::test {
 inline nlohmann::json process_reply(Child& game, const std::string& command) {
     game.send(command + "\n");
     return nlohmann::json::parse(game.read_line(), nullptr, false);
+}
+
+// The reply to `command`, which the test expects to work: a refusal fails the test with the line.
+inline nlohmann::json ask(Child& game, const std::string& command) {
+    game.send(command + "\n");
+    const std::string line = game.read_line();
+    nlohmann::json reply = nlohmann::json::parse(line, nullptr, false);
+    EXPECT_TRUE(reply.is_object() && reply.value("ok", false)) << command << " -> " << line;
+    return reply;
 }
 
 // The squad's count after passing a gate.

@@ -14,13 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-json ask(zg::test::Child& game, const std::string& command) {
-    game.send(command + "\n");
-    const std::string line = game.read_line();
-    json reply = json::parse(line, nullptr, false);
-    EXPECT_TRUE(reply.is_object() && reply.value("ok", false)) << command << " -> " << line;
-    return reply;
-}
+using zg::test::ask;
 
 // Whether the visible interface holds an object at `path`.
 bool visible(zg::test::Child& game, const std::string& path) {

@@ -16,13 +16,7 @@ using nlohmann::json;
 
 namespace {
 
-json ask(zg::test::Child& game, const std::string& command) {
-    game.send(command + "\n");
-    const std::string line = game.read_line();
-    json reply = json::parse(line, nullptr, false);
-    EXPECT_TRUE(reply.is_object() && reply.value("ok", false)) << command << " -> " << line;
-    return reply;
-}
+using zg::test::ask;
 
 int64_t stored_coins(zg::test::Child& game) {
     const json value = ask(game, "get long_coin")["value"];
