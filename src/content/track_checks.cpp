@@ -81,9 +81,16 @@ private:
                                " to " + num(kTrackPlayableHalfWidth) + ")");
         } else if (p.z < t_.start.z) {
             r_.fail(where, "z " + num(p.z) + " is behind the start (z " + num(t_.start.z) + ")");
-        } else if (p.z > t_.finish.pos.z) {
-            r_.fail(where, "z " + num(p.z) + " is beyond the finish (z " + num(t_.finish.pos.z) + ")");
+        } else if (p.z > reach_z()) {
+            r_.fail(where, "z " + num(p.z) + " is beyond the " + (t_.data.forward ? "finish (z " : "last stand (z ") +
+                               num(reach_z()) + ")");
         }
+    }
+
+    // How far the squad gets: the finish on a forward track; on a backward one the last stand,
+    // which it moves to from the finish, so what stands on the way joins the stand.
+    float reach_z() const {
+        return t_.data.forward ? t_.finish.pos.z : std::max(t_.finish.pos.z, t_.finish.posCenter.z);
     }
 
     void check_pieces() {
