@@ -46,6 +46,7 @@ public:
         check_finish();
         for (size_t i = 0; i < t_.data.localObjOnMap.size(); ++i)
             placed(ContentReader::element("localObjOnMap", i), t_.data.localObjOnMap[i].localPos, 0);
+        check_backward_figures();
         for (size_t i = 0; i < t_.data.boards.size(); ++i)
             placed(ContentReader::element("boards", i), t_.data.boards[i].localPos, 0);
         for (size_t i = 0; i < t_.data.keys.size(); ++i)
@@ -91,6 +92,19 @@ private:
     // which it moves to from the finish, so what stands on the way joins the stand.
     float reach_z() const {
         return t_.data.forward ? t_.finish.pos.z : std::max(t_.finish.pos.z, t_.finish.posCenter.z);
+    }
+
+    // The final wave of a backward track keeps the oldest live enemies, the ones standing on the
+    // track: one the squad went past never comes to the stand, which then waits until the
+    // members' bullets have worn down its hundred points of health, minutes.
+    void check_backward_figures() {
+        if (t_.data.forward) return;
+        for (size_t i = 0; i < t_.data.localObjOnMap.size() && r_.ok(); ++i) {
+            if (t_.data.localObjOnMap[i].calculator != Calculator::Subtraction) continue;
+            r_.fail(field(ContentReader::element("localObjOnMap", i), "kind"),
+                    "a backward track holds no standing enemy: one the squad leaves behind stays for the final "
+                    "wave and never comes to the last stand");
+        }
     }
 
     void check_pieces() {

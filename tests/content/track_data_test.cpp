@@ -65,6 +65,26 @@ const char* kTrack = R"({
 
 std::string parse(const std::string& text, TrackFile& out) { return parse_track_data(text, "data/tracks/t.json", out); }
 
+// The small track run backward: its floor reaches back to where the chasers appear, and its
+// standing enemy goes unless asked to stay.
+void make_backward(json& d, bool drop_enemy = true) {
+    d["forward"] = false;
+    d["pieces"][0]["pos"][2] = 20;
+    d["pieces"][0]["size"][2] = 140;
+    if (drop_enemy) d["localObjOnMap"].erase(1);
+}
+
+TEST(TrackFile, ABackwardTrackMayHaveAGateOnTheWayToItsLastStand) {
+    // The squad moves from the finish (z 130) to the stand (z 136) and takes what stands between.
+    json doc = json::parse(kTrack);
+    make_backward(doc);
+    doc["boards"][2]["pos"][2] = 135;
+    TrackFile t;
+    ASSERT_EQ(parse(doc.dump(), t), "");
+    EXPECT_FALSE(t.data.forward);
+    EXPECT_FLOAT_EQ(t.data.boards[2].localPos.z, 135.0f);
+}
+
 TEST(TrackFile, SmallTrackLoadsIntoTheRecordAndTheTemplate) {
     TrackFile t;
     ASSERT_EQ(parse(kTrack, t), "");
@@ -206,6 +226,14 @@ TEST(TrackFile, EachFaultNamesTheFieldAndLeavesTheTrackAsItWas) {
          "localObjOnMap[0].pos: x 8 is outside the playable width (-6 to 6)"},
         {"gate past the finish", [](json& d) { d["boards"][2]["pos"][2] = 135; },
          "boards[2].pos: z 135 is beyond the finish (z 130)"},
+        {"backward: a gate past the last stand",
+         [](json& d) {
+             make_backward(d);
+             d["boards"][2]["pos"][2] = 137;
+         },
+         "boards[2].pos: z 137 is beyond the last stand (z 136)"},
+        {"backward: a standing enemy", [](json& d) { make_backward(d, false); },
+         "localObjOnMap[1].kind: a backward track holds no standing enemy"},
         {"key out of reach", [](json& d) { d["keys"][0]["pos"][1] = 5; },
          "keys[0].pos: y 5 floats above the floor under it (its top is at 0)"},
         // Gate rows.
@@ -251,9 +279,7 @@ public:
 
 TEST_F(TrackFolder, LoadsEveryTrackInIndexOrder) {
     json backward = json::parse(kTrack);
-    backward["forward"] = false;
-    backward["pieces"][0]["pos"][2] = 20;
-    backward["pieces"][0]["size"][2] = 140;  // room behind the start for the chasers
+    make_backward(backward);
     write(track_file_name(3), backward.dump());
     write(".track_03.json.swp", "not a track");  // an editor's file is not read
     std::vector<TrackFile> tracks;
