@@ -146,11 +146,13 @@ class Track:
         self.events.append((self.z, "bomb", (lane_x, lane_width, half, lotOf)))
         return self.run(after)
 
-    def bridge(self, length=10.0, switch_x=0.0, switch_width=3.0, danger=False, lead=8.0, after=8):
-        """A switch plate, then a gap the bridge spans once the plate is stepped on."""
+    def bridge(self, length=10.0, switch_x=0.0, switch_width=3.0, lead=8.0, after=8):
+        """A switch plate, then a gap the bridge spans once the plate is stepped on. The plate is
+        green: the orange ones fire bombs (and drop keys), and a player who learnt to keep off
+        them would run into the gap."""
         bid, gid, sid = self.new_id("bridge"), self.new_id("gap"), self.new_id("lever")
         self.devices.append({"id": sid, "kind": "switch", "pos": vec(switch_x, self.y + 0.05, self.z),
-                             "size": vec(switch_width, 0.1, 2), "danger": danger,
+                             "size": vec(switch_width, 0.1, 2), "danger": False,
                              "onPick": [{"device": bid, "call": "MergeBridge"}]})
         z0 = self.z + lead
         z1 = z0 + length
@@ -485,7 +487,7 @@ def track_15():
 
 def track_16():
     t = Track("a bridge behind a wall of enemies", theme=1)
-    t.recruits(3).pair(("multiply", 2), ("add", 2)).enemies(4, cols=4).bridge(switch_x=4, switch_width=3, danger=True)
+    t.recruits(3).pair(("multiply", 2), ("add", 2)).enemies(4, cols=4).bridge(switch_x=4, switch_width=3)
     t.recruits(3).pair(("add", 4), ("subtract", 4)).fence_line(0, 4).key(x=-4)
     t.pair(("add", 2), ("divide", 2)).run(4)
     return t
@@ -509,7 +511,7 @@ def track_18():
 
 def track_19():
     t = Track("the long bridge", theme=4)
-    t.recruits(3).pair(("add", 4), ("subtract", 4)).bridge(length=16, switch_x=-3.5, switch_width=4, danger=True)
+    t.recruits(3).pair(("add", 4), ("subtract", 4)).bridge(length=16, switch_x=-3.5, switch_width=4)
     t.recruits(3, x=-3).obstacle(3, 5).pair(("multiply", 2), ("divide", 2)).enemies(6, cols=6)
     t.bomb(-3.5).pair(("add", 3), ("subtract", 3)).run(4)
     return t
