@@ -16,6 +16,7 @@ LESSON_MOVE = (2, 7)              # the first lesson's move; the second merges o
 RECORD_KEYS = {"animal": "animal_level", "human": "human_level", "humanLaser": "human_level"}
 RUN_LIMIT_SECONDS = 600.0         # a run, its losses and its tries again included
 RUN_STEP_SECONDS = 0.25
+CAMERA_RETURN_SECONDS = 1.1       # the board's camera is back over the board after the run
 TRACK_HALF_WIDTH = 5.0            # the squad keeps this far from the centre line
 GATE_HALF = 1.8                   # half a gate's contact box across
 GATE_BEHIND = 1.0                 # a gate this far behind the squad's centre can still be touched
@@ -166,6 +167,9 @@ class Player:
                 self.set_joystick(target)
             self.game.advance(RUN_STEP_SECONDS)
         self.set_joystick(0.0)
+        # The camera comes back over the board in a second: a drag before then picks its unit
+        # through a camera still on the move, as a finger would not.
+        self.game.advance(CAMERA_RETURN_SECONDS)
         if self.round:
             self.round.survivors = max(0, self.state()["allies_alive"] - before)
 
