@@ -42,6 +42,7 @@ class Round:
         self.merged = 0
         self.videos = 0
         self.track = -1
+        self.at_finish = 0  # the squad as it reached the finish (a backward one before its last stand)
         self.survivors = 0
         self.run_losses = 0
 
@@ -158,6 +159,8 @@ class Player:
                 if "btnPlay" in buttons:
                     self.tap(buttons["btnPlay"])
             elif r["outcome"] == "running":
+                if self.round:
+                    self.round.at_finish = r["squad"]["count"]
                 x = r["squad"]["x"]
                 target = max(-1.0, min(1.0, (self.steer_target(r) - x) * 0.6))
                 if not r["forward"]:
