@@ -12,7 +12,8 @@ Hand edits to the JSON are lost when the script runs again, so make lasting chan
 The report's sizes: "good" is a player who takes the better gate of every row, every recruit and
 goes round every hazard that can be gone round; "straight" one who never touches the joystick
 (x = 0 all the way); both fight every standing enemy in their way. Backward tracks end in a last
-stand that leaves one member plus the enemies shot first (docs/content.md, "Sizing").
+stand that leaves one member plus what the stand's gate brings (docs/content.md, "Authoring and
+sizing").
 """
 import json
 import os
