@@ -248,9 +248,11 @@ class Player:
             if plates:
                 target = min(plates, key=lambda p: p["z"])["x"]
         # Round the saws and bombs ahead, by the squad's whole width; where neither side is
-        # clear, as far out as the walls let it go on the roomier side.
+        # clear, as far out as the walls let it go on the roomier side. The nearest comes last
+        # and has the last word: the squad clears the one it is passing before it turns for the
+        # next.
         edge = max(0.0, min(TRACK_HALF_WIDTH, WALL_X - half - 0.1))
-        for h in r["hazards"]:
+        for h in sorted(r["hazards"], key=lambda h: -h["z"]):
             dz = h["z"] - z
             reach = h["w"] / 2 + half + 0.3
             if dz < -1.0 or dz > 14.0 or abs(target - h["x"]) >= reach:
