@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/track_checks.h"
 #include "content/track_data_loader.h"
 #include "support/temp_dir.h"
 
@@ -378,6 +379,25 @@ TEST_F(ShippedTracks, TheFirstTrackIsFinishedWithoutSteering) {
     // Nothing on the first track but gates, recruits and enemies, all met on the centre line.
     EXPECT_TRUE(tracks[0].devices.empty());
     EXPECT_GE(straight_run(tracks[0]), 5);
+}
+
+TEST_F(ShippedTracks, EveryLastStandHasAGateThatEveryWayToItsCentreCrosses) {
+    // The final wave leaves one member of any squad; the stand's gate is what it brings beyond
+    // that. The squad moves straight from where it touched the finish (x -6 to 6) to posCenter.
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const TrackFile& t = tracks[i];
+        if (t.data.forward) continue;
+        const zg::Vec3 from = t.finish.pos, to = t.finish.posCenter;
+        int crossed = 0;
+        for (const InforObject& b : t.data.boards) {
+            const zg::Vec3 p = b.localPos;
+            if (p.z <= from.z || p.z > to.z || b.calculator != Calculator::Addition) continue;
+            // Where a squad that touched the finish at its edge is when it reaches the gate.
+            const float share = (to.z - p.z) / (to.z - from.z);
+            if (std::abs(p.x - to.x) + share * kTrackPlayableHalfWidth < 1.8f) ++crossed;
+        }
+        EXPECT_EQ(crossed, 1) << "track " << i;
+    }
 }
 
 TEST_F(ShippedTracks, EveryHazardAndDeviceIsOnAtLeastTwoTracks) {
