@@ -99,6 +99,8 @@ class Track:
         return self.run(after + 1.3 * (rows - 1))
 
     def enemies(self, n, x=0.0, cols=3, after=10):
+        # One left behind on a backward track would stay in its final wave and never come.
+        assert self.forward, f"{self.name}: a backward track holds no standing enemies"
         rows = self._block("enemy", n, x, cols)
         self.events.append((self.z, "enemies", (n, x, cols)))
         return self.run(after + 1.3 * (rows - 1))
