@@ -12,7 +12,8 @@ Hand edits to the JSON are lost when the script runs again, so make lasting chan
 The report's sizes: "good" is a player who takes the better gate of every row, every recruit and
 goes round every hazard that can be gone round; "straight" one who never touches the joystick
 (x = 0 all the way); both fight every standing enemy in their way. Backward tracks end in a last
-stand that leaves one member plus the enemies shot first (docs/content.md, "Sizing").
+stand that leaves one member plus what the stand's gate brings (docs/content.md, "Authoring and
+sizing").
 """
 import json
 import os
@@ -24,6 +25,7 @@ GATE_X = 2.5              # gates of a pair stand at -2.5 and 2.5
 GATE_HALF = 2.0           # a gate panel is 4 wide
 CHASE = 35.0              # chasers appear this far behind the squad
 SQUAD_HALF = 0.6          # half the squad's box with one column (1.2 a column)
+STAND_DEPTH = 7.0         # the last stand's centre lies this far beyond the finish line
 
 THEMES = [
     # floor a, floor b, wall, upper floor
@@ -55,6 +57,7 @@ class Track:
         self.devices, self.standing, self.boards, self.keys, self.fences = [], [], [], [], []
         self.events = []                    # (z, kind, data) for the report
         self.ids = 0
+        self.stand_gate = None              # backward: (operation, count) of the gate in the last stand
 
     def new_id(self, kind):
         self.ids += 1
@@ -96,6 +99,8 @@ class Track:
         return self.run(after + 1.3 * (rows - 1))
 
     def enemies(self, n, x=0.0, cols=3, after=10):
+        # One left behind on a backward track would stay in its final wave and never come.
+        assert self.forward, f"{self.name}: a backward track holds no standing enemies"
         rows = self._block("enemy", n, x, cols)
         self.events.append((self.z, "enemies", (n, x, cols)))
         return self.run(after + 1.3 * (rows - 1))
@@ -144,11 +149,13 @@ class Track:
         self.events.append((self.z, "bomb", (lane_x, lane_width, half, lotOf)))
         return self.run(after)
 
-    def bridge(self, length=10.0, switch_x=0.0, switch_width=3.0, danger=False, lead=8.0, after=8):
-        """A switch plate, then a gap the bridge spans once the plate is stepped on."""
+    def bridge(self, length=10.0, switch_x=0.0, switch_width=3.0, lead=8.0, after=8):
+        """A switch plate, then a gap the bridge spans once the plate is stepped on. The plate is
+        green: the orange ones fire bombs (and drop keys), and a player who learnt to keep off
+        them would run into the gap."""
         bid, gid, sid = self.new_id("bridge"), self.new_id("gap"), self.new_id("lever")
         self.devices.append({"id": sid, "kind": "switch", "pos": vec(switch_x, self.y + 0.05, self.z),
-                             "size": vec(switch_width, 0.1, 2), "danger": danger,
+                             "size": vec(switch_width, 0.1, 2), "danger": False,
                              "onPick": [{"device": bid, "call": "MergeBridge"}]})
         z0 = self.z + lead
         z1 = z0 + length
@@ -191,6 +198,14 @@ class Track:
         self.events.append((self.z, "key", switch_x))
         return self.run(after)
 
+    def stand(self, op, count):
+        """Backward tracks: a gate in the last stand, on the way from the finish to the stand's
+        centre. The final wave is sized when the finish is touched (one chaser fewer than the
+        squad), so what this gate brings is what the stand leaves over the one member the wave
+        spares."""
+        self.stand_gate = (op, count)
+        return self
+
     # ---- the file ----
     def floor_level_at(self, z):
         y = self.levels[0][1]
@@ -208,21 +223,29 @@ class Track:
         cuts = sorted({self.levels[0][0], end} | {z for z, _ in self.levels} | {z for g in self.gaps for z in g})
         pieces = []
         shade = 0
+        stretches = []  # [z0, z1, y]: floor without a break, bounded by one wall a side
         for a, b in zip(cuts, cuts[1:]):
             if any(g0 <= a and b <= g1 for g0, g1 in self.gaps):
                 continue
             y = self.floor_level_at(a)
+            if stretches and abs(stretches[-1][1] - a) < 1e-6 and stretches[-1][2] == y:
+                stretches[-1][1] = b
+            else:
+                stretches.append([a, b, y])
             z = a
             while z < b - 1e-6:
                 z2 = min(b, z + 20)
                 colour = upper if y > 0 else (fa if shade % 2 == 0 else fb)
                 pieces.append({"kind": "floor", "pos": vec(0, y - 0.25, (z + z2) / 2),
                                "size": vec(2 * HALF_WIDTH, 0.5, z2 - z), "colour": colour})
-                for side in (-1, 1):
-                    pieces.append({"kind": "wall", "pos": vec(side * (HALF_WIDTH + WALL / 2), y + 0.6, (z + z2) / 2),
-                                   "size": vec(WALL, 1.2, z2 - z), "colour": wall})
                 shade += 1
                 z = z2
+        # A wall is one piece along its whole stretch: a squad that widens against it (a doubling
+        # beside the wall) is pushed back off its side, where the end of a next piece would stop it.
+        for z0, z1, y in stretches:
+            for side in (-1, 1):
+                pieces.append({"kind": "wall", "pos": vec(side * (HALF_WIDTH + WALL / 2), y + 0.6, (z0 + z1) / 2),
+                               "size": vec(WALL, 1.2, z1 - z0), "colour": wall})
         y = self.y
         props = []
         if not self.forward:
@@ -233,16 +256,21 @@ class Track:
         else:
             props = [{"pos": vec(-5, 1.5, 0), "size": vec(0.4, 3, 0.4), "colour": "#F2F2F2"},
                      {"pos": vec(5, 1.5, 0), "size": vec(0.4, 3, 0.4), "colour": "#F2F2F2"}]
+        center_z = finish_z + STAND_DEPTH
+        boards = list(self.boards)
+        if self.stand_gate:
+            op, count = self.stand_gate
+            boards.append({"operation": op, "count": count, "pos": vec(0, y, center_z - 1)})
         doc = {
             "forward": self.forward,
             "start": vec(0, 0, 0),
             "obstacle_parent": {"pos": vec(0, 0, 0)},
             "pieces": pieces,
             "finish": {"pos": vec(0, y + 1, finish_z), "size": vec(2 * HALF_WIDTH, 2, 2),
-                       "posCenter": vec(0, y, finish_z + 7), "props": props},
+                       "posCenter": vec(0, y, center_z), "props": props},
             "devices": self.devices,
             "localObjOnMap": self.standing,
-            "boards": self.boards,
+            "boards": boards,
             "keys": self.keys,
             "fences": self.fences,
         }
@@ -287,10 +315,19 @@ class Track:
             if straight <= 0:
                 straight = 0
         if not self.forward:
-            # The last stand: one member left, plus about a third of the wave shot down first.
-            good = 1 + (good - 1) // 3 if good > 1 else good
-            straight = 1 + (straight - 1) // 3 if straight > 1 else straight
+            # The last stand: a wave of one chaser fewer than the squad takes all but one member,
+            # and the stand's gate adds to the squad after the wave is sized. A squad of one wins
+            # at once (the chasers drop), before it reaches the gate.
+            good, straight = (self.after_stand(n) for n in (good, straight))
         return good, straight, peak
+
+    def after_stand(self, n):
+        if n < 2:
+            return n
+        if not self.stand_gate:
+            return 1
+        op, k = self.stand_gate
+        return apply(n, op, k) - (n - 1)
 
 
 def squad_half(n):
@@ -375,7 +412,8 @@ def track_05():
 def track_06():
     t = Track("backward: shoot the chasers", forward=False, theme=1)
     t.recruits(3).pair(("add", 5), ("subtract", 2)).recruits(3, x=-3).pair(("multiply", 2), ("add", 4))
-    t.enemies(3).recruits(3, x=3).pair(("add", 6), ("divide", 2)).run(4)
+    t.gate("subtract", 3).recruits(3, x=3).pair(("add", 6), ("divide", 2)).run(4)
+    t.stand("add", 5)
     return t
 
 
@@ -405,7 +443,8 @@ def track_09():
 def track_10():
     t = Track("backward through the bombs", forward=False, theme=0)
     t.recruits(4).pair(("add", 6), ("divide", 2)).bomb(3.5).recruits(4, x=-3)
-    t.pair(("multiply", 2), ("subtract", 4)).enemies(3).bomb(-3.5, lotOf=True).gate("add", 6).run(4)
+    t.pair(("multiply", 2), ("subtract", 4)).gate("subtract", 3).bomb(-3.5, lotOf=True).gate("add", 6).run(4)
+    t.stand("add", 5)
     return t
 
 
@@ -436,7 +475,8 @@ def track_13():
 def track_14():
     t = Track("backward over a bridge", forward=False, theme=4)
     t.recruits(4).pair(("add", 6), ("subtract", 3)).bridge(length=10, switch_x=3.5, switch_width=4)
-    t.recruits(4, x=-3).pair(("multiply", 2), ("add", 5)).enemies(4).run(4)
+    t.recruits(4, x=-3).pair(("multiply", 2), ("add", 5)).gate("subtract", 4).run(4)
+    t.stand("add", 6)
     return t
 
 
@@ -450,7 +490,7 @@ def track_15():
 
 def track_16():
     t = Track("a bridge behind a wall of enemies", theme=1)
-    t.recruits(3).pair(("multiply", 2), ("add", 2)).enemies(4, cols=4).bridge(switch_x=4, switch_width=3, danger=True)
+    t.recruits(3).pair(("multiply", 2), ("add", 2)).enemies(4, cols=4).bridge(switch_x=4, switch_width=3)
     t.recruits(3).pair(("add", 4), ("subtract", 4)).fence_line(0, 4).key(x=-4)
     t.pair(("add", 2), ("divide", 2)).run(4)
     return t
@@ -467,13 +507,14 @@ def track_17():
 def track_18():
     t = Track("backward: ramp and fences", forward=False, theme=3)
     t.recruits(4).pair(("add", 6), ("subtract", 2)).ramp(up=True, rise=3).recruits(3, x=3)
-    t.fence_line(-3, 6).pair(("multiply", 2), ("add", 4)).ramp(up=False, rise=3).enemies(3).run(4)
+    t.fence_line(-3, 6).pair(("multiply", 2), ("add", 4)).ramp(up=False, rise=3).gate("subtract", 3).run(4)
+    t.stand("add", 6)
     return t
 
 
 def track_19():
     t = Track("the long bridge", theme=4)
-    t.recruits(3).pair(("add", 4), ("subtract", 4)).bridge(length=16, switch_x=-3.5, switch_width=4, danger=True)
+    t.recruits(3).pair(("add", 4), ("subtract", 4)).bridge(length=16, switch_x=-3.5, switch_width=4)
     t.recruits(3, x=-3).obstacle(3, 5).pair(("multiply", 2), ("divide", 2)).enemies(6, cols=6)
     t.bomb(-3.5).pair(("add", 3), ("subtract", 3)).run(4)
     return t
@@ -490,7 +531,8 @@ def track_20():
 def track_21():
     t = Track("backward: bomb lanes", forward=False, theme=1)
     t.recruits(5).bomb(-3.5).pair(("add", 6), ("multiply", 2)).recruits(4, x=3)
-    t.bomb(3.5, lotOf=True).pair(("subtract", 5), ("add", 6)).enemies(3).run(4)
+    t.bomb(3.5, lotOf=True).pair(("subtract", 5), ("add", 6)).gate("subtract", 3).run(4)
+    t.stand("add", 7)
     return t
 
 

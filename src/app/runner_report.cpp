@@ -142,6 +142,11 @@ Reply runner_report() {
     else if (squad->_isMove)
         outcome = "running";
 
+    // The squad's contact box across: it widens with the formation, and a member lost to a bomb
+    // leaves it as wide until the squad closes up again.
+    const BoxCollider* box = squad->_collider.get();
+    const double width = box ? rounded(box->size().x) : 0.0;
+
     Reply out{{"loaded", true},
               {"track", lc->lv},
               {"forward", lc->CurData().forward},
@@ -153,6 +158,7 @@ Reply runner_report() {
                               {"x", rounded(pos.x)},
                               {"y", rounded(pos.y)},
                               {"z", rounded(pos.z)},
+                              {"w", width},
                               {"moving", squad->_isMove}}},
               {"finish_z", finishes.empty() ? 0.0 : rounded(finishes.front()->transform().position().z)},
               {"recruits_waiting", recruits_waiting},

@@ -20,6 +20,10 @@
 namespace {
 
 constexpr int64_t kFirstLessonCoins = 30;
+// The level's run is up this long after the level loads (the runner builds it a few frames in).
+constexpr float kRunComesSeconds = 0.3f;
+
+bool run_shown() { return LevelRoad::instance && LevelRoad::instance->RunShown(); }
 
 // Each buy button carries its pointing hand as its last child.
 void show_hand(const zg::Ref<zg::GameObject>& button, bool on) {
@@ -51,11 +55,8 @@ void Tutorial::LoadLevel(int32_t level_index) {
         lesson_level = true;
         hide_buy_buttons();
         prefs.set_long_coin(kFirstLessonCoins);
-        if (UIController* ui = UIController::instace)
-            if (PanelMoney* money = ui->panelMoney.get()) {
-                money->CountCoin(prefs.long_coin());  // what is stored, should the store have refused it
-                money->Animated(game_object());
-            }
+        stop_sequence(coins_);
+        coins_ = start_sequence(IEFirstCoins());
         offer_lesson_button(&Tutorial::btn_buy_human);
     } else if (level_index == 1) {
         if (prefs.animal_level() != 1 || prefs.animal_spawn_count() != 1) return;
@@ -71,12 +72,24 @@ void Tutorial::offer_lesson_button(zg::Ref<zg::GameObject> Tutorial::*button) {
 }
 
 zg::Sequence Tutorial::IEOfferLessonButton(zg::Ref<zg::GameObject> Tutorial::*button) {
-    co_await zg::wait_seconds(0.3f);
+    co_await zg::wait_seconds(kRunComesSeconds);
     // The level's run comes first: the lesson's dimming would lie over the track.
-    co_await zg::wait_while([] { return LevelRoad::instance && LevelRoad::instance->RunShown(); });
+    co_await zg::wait_while(run_shown);
     set_active(fade_button, true);
     set_active(this->*button, true);
     show_hand(this->*button, true);
+}
+
+zg::Sequence Tutorial::IEFirstCoins() {
+    // The lesson's coins fly to the counter over the board, once the level's run has given way:
+    // over the run's ready screen they would come from the squad's feet.
+    co_await zg::wait_seconds(kRunComesSeconds);
+    co_await zg::wait_while(run_shown);
+    if (UIController* ui = UIController::instace)
+        if (PanelMoney* money = ui->panelMoney.get()) {
+            money->CountCoin(PrefData(engine()).long_coin());  // what is stored, should the store have refused it
+            money->Animated(game_object());
+        }
 }
 
 void Tutorial::hide_buy_buttons() {

@@ -41,6 +41,9 @@ private:
     void aim_merge_hint();
     zg::Sequence IEOfferLessonButton(zg::Ref<zg::GameObject> Tutorial::*button);
     zg::SequenceHandle offer_;
+    // The first lesson's coins, counted and flown to the coin counter once the run has ended.
+    zg::Sequence IEFirstCoins();
+    zg::SequenceHandle coins_;
     zg::Sequence IEMoveHint();
     zg::Sequence IEMergeHint();
 };

@@ -19,7 +19,7 @@ class Prefab;
 
 // Where the far end of every track (its finish, its last-stand point and props, its last floor)
 // lies in z: just behind the board's back row of cells.
-inline constexpr float kTrackEndZ = -9.0f;
+inline constexpr float kTrackEndZ = -14.0f;
 
 // The offset of the track root that puts the track's far end at kTrackEndZ.
 float track_root_z(const TrackFile& track);

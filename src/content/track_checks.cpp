@@ -46,6 +46,7 @@ public:
         check_finish();
         for (size_t i = 0; i < t_.data.localObjOnMap.size(); ++i)
             placed(ContentReader::element("localObjOnMap", i), t_.data.localObjOnMap[i].localPos, 0);
+        check_backward_figures();
         for (size_t i = 0; i < t_.data.boards.size(); ++i)
             placed(ContentReader::element("boards", i), t_.data.boards[i].localPos, 0);
         for (size_t i = 0; i < t_.data.keys.size(); ++i)
@@ -81,8 +82,28 @@ private:
                                " to " + num(kTrackPlayableHalfWidth) + ")");
         } else if (p.z < t_.start.z) {
             r_.fail(where, "z " + num(p.z) + " is behind the start (z " + num(t_.start.z) + ")");
-        } else if (p.z > t_.finish.pos.z) {
-            r_.fail(where, "z " + num(p.z) + " is beyond the finish (z " + num(t_.finish.pos.z) + ")");
+        } else if (p.z > reach_z()) {
+            r_.fail(where, "z " + num(p.z) + " is beyond the " + (t_.data.forward ? "finish (z " : "last stand (z ") +
+                               num(reach_z()) + ")");
+        }
+    }
+
+    // How far the squad gets: the finish on a forward track; on a backward one the last stand,
+    // which it moves to from the finish, so what stands on the way joins the stand.
+    float reach_z() const {
+        return t_.data.forward ? t_.finish.pos.z : std::max(t_.finish.pos.z, t_.finish.posCenter.z);
+    }
+
+    // The final wave of a backward track keeps the oldest live enemies, the ones standing on the
+    // track: one the squad went past never comes to the stand, which then waits until the
+    // members' bullets have worn down its hundred points of health, minutes.
+    void check_backward_figures() {
+        if (t_.data.forward) return;
+        for (size_t i = 0; i < t_.data.localObjOnMap.size() && r_.ok(); ++i) {
+            if (t_.data.localObjOnMap[i].calculator != Calculator::Subtraction) continue;
+            r_.fail(field(ContentReader::element("localObjOnMap", i), "kind"),
+                    "a backward track holds no standing enemy: one the squad leaves behind stays for the final "
+                    "wave and never comes to the last stand");
         }
     }
 

@@ -30,7 +30,9 @@ int32_t Run_CollisionControl::GateChange(Calculator calculator, int32_t k, int32
 void Run_CollisionControl::on_trigger_enter(zg::Collider& other) {
     if (!_runControl) _runControl = get_component<Run_Control>();
     Run_Control* squad = _runControl.get();
-    if (!squad) return;
+    // A won squad is handing its members over as battle units: it takes in nothing more (a lone
+    // survivor wins at a backward track's finish and still moves on through the last stand).
+    if (!squad || squad->finished()) return;
     zg::GameObject& o = other.game_object();
     if (o.compare_tag(Run_Ally::kTagWait)) {
         if (Run_Ally* recruit = o.get_component<Run_Ally>()) {

@@ -6,6 +6,8 @@
 #include "battle_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/LevelRoad.h"
+#include "ui/PanelMoney.h"
 
 using namespace battle_test;
 
@@ -61,6 +63,31 @@ TEST_F(LevelTutorial, TheFirstLessonBuysARangedUnitThenMovesTheMeleeUnit) {
     EXPECT_TRUE(tutorial().CompleteTutorial());
     frames(1);
     EXPECT_TRUE(lc->btn_start->active_self());
+}
+
+// The level's run as the lessons see it: shown until the test lets it end.
+struct RunOnScreen : LevelRoad {
+    bool shown = true;
+    RunOnScreen() { LevelRoad::instance = this; }
+    ~RunOnScreen() { LevelRoad::instance = nullptr; }
+    void SavePref() override {}
+    void ReloadRun() override {}
+    bool RunShown() const override { return shown; }
+};
+
+TEST_F(LevelTutorial, TheFirstLessonAndItsCoinsWaitUntilTheRunHasEnded) {
+    RunOnScreen run;
+    boot();
+    PanelMoney* money = UIController::instace->panelMoney.get();
+    ASSERT_NE(money, nullptr);
+    seconds(3.0);
+    EXPECT_FALSE(shown(tutorial().fade_button));
+    EXPECT_TRUE(money->effectQueueCoin.empty()) << "no coins fly over the run's screens";
+    EXPECT_EQ(prefs().long_coin(), 30) << "the lesson's coins are stored at the load all the same";
+    run.shown = false;
+    frames(1);
+    EXPECT_TRUE(shown(tutorial().fade_button));
+    EXPECT_EQ(money->effectQueueCoin.size(), static_cast<size_t>(money->maxClone)) << "the coins fly now";
 }
 
 TEST_F(LevelTutorial, WithoutTheRunnersUnitTheMoveArrowStaysHiddenAndTheLessonStaysOpen) {

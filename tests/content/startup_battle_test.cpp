@@ -55,7 +55,7 @@ TEST_F(StartupBattle, ANewPlayerGetsTheFirstUnitThenRunsTheFirstTrackAndItsSurvi
     EXPECT_EQ(prefs.human_spawn_count(), 0);
     EXPECT_EQ(prefs.animal_spawn_count(), 1);
     // The camera comes back over the board (at its speed, from the finish behind the board).
-    step(60);
+    step(90);
     zg::GameObject* cam = battle->camera.get();
     EXPECT_NEAR(glm::distance(cam->transform().position(), battle->cam_pos), 0.0f, 1e-2f);
     EXPECT_NEAR(cam->transform().euler_angles().x, battle->cam_euler.x, 1e-1f);

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/track_checks.h"
 #include "content/track_data_loader.h"
 #include "support/temp_dir.h"
 
@@ -64,6 +65,26 @@ const char* kTrack = R"({
 })";
 
 std::string parse(const std::string& text, TrackFile& out) { return parse_track_data(text, "data/tracks/t.json", out); }
+
+// The small track run backward: its floor reaches back to where the chasers appear, and its
+// standing enemy goes unless asked to stay.
+void make_backward(json& d, bool drop_enemy = true) {
+    d["forward"] = false;
+    d["pieces"][0]["pos"][2] = 20;
+    d["pieces"][0]["size"][2] = 140;
+    if (drop_enemy) d["localObjOnMap"].erase(1);
+}
+
+TEST(TrackFile, ABackwardTrackMayHaveAGateOnTheWayToItsLastStand) {
+    // The squad moves from the finish (z 130) to the stand (z 136) and takes what stands between.
+    json doc = json::parse(kTrack);
+    make_backward(doc);
+    doc["boards"][2]["pos"][2] = 135;
+    TrackFile t;
+    ASSERT_EQ(parse(doc.dump(), t), "");
+    EXPECT_FALSE(t.data.forward);
+    EXPECT_FLOAT_EQ(t.data.boards[2].localPos.z, 135.0f);
+}
 
 TEST(TrackFile, SmallTrackLoadsIntoTheRecordAndTheTemplate) {
     TrackFile t;
@@ -206,6 +227,14 @@ TEST(TrackFile, EachFaultNamesTheFieldAndLeavesTheTrackAsItWas) {
          "localObjOnMap[0].pos: x 8 is outside the playable width (-6 to 6)"},
         {"gate past the finish", [](json& d) { d["boards"][2]["pos"][2] = 135; },
          "boards[2].pos: z 135 is beyond the finish (z 130)"},
+        {"backward: a gate past the last stand",
+         [](json& d) {
+             make_backward(d);
+             d["boards"][2]["pos"][2] = 137;
+         },
+         "boards[2].pos: z 137 is beyond the last stand (z 136)"},
+        {"backward: a standing enemy", [](json& d) { make_backward(d, false); },
+         "localObjOnMap[1].kind: a backward track holds no standing enemy"},
         {"key out of reach", [](json& d) { d["keys"][0]["pos"][1] = 5; },
          "keys[0].pos: y 5 floats above the floor under it (its top is at 0)"},
         // Gate rows.
@@ -251,9 +280,7 @@ public:
 
 TEST_F(TrackFolder, LoadsEveryTrackInIndexOrder) {
     json backward = json::parse(kTrack);
-    backward["forward"] = false;
-    backward["pieces"][0]["pos"][2] = 20;
-    backward["pieces"][0]["size"][2] = 140;  // room behind the start for the chasers
+    make_backward(backward);
     write(track_file_name(3), backward.dump());
     write(".track_03.json.swp", "not a track");  // an editor's file is not read
     std::vector<TrackFile> tracks;
@@ -352,6 +379,25 @@ TEST_F(ShippedTracks, TheFirstTrackIsFinishedWithoutSteering) {
     // Nothing on the first track but gates, recruits and enemies, all met on the centre line.
     EXPECT_TRUE(tracks[0].devices.empty());
     EXPECT_GE(straight_run(tracks[0]), 5);
+}
+
+TEST_F(ShippedTracks, EveryLastStandHasAGateThatEveryWayToItsCentreCrosses) {
+    // The final wave leaves one member of any squad; the stand's gate is what it brings beyond
+    // that. The squad moves straight from where it touched the finish (x -6 to 6) to posCenter.
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const TrackFile& t = tracks[i];
+        if (t.data.forward) continue;
+        const zg::Vec3 from = t.finish.pos, to = t.finish.posCenter;
+        int crossed = 0;
+        for (const InforObject& b : t.data.boards) {
+            const zg::Vec3 p = b.localPos;
+            if (p.z <= from.z || p.z > to.z || b.calculator != Calculator::Addition) continue;
+            // Where a squad that touched the finish at its edge is when it reaches the gate.
+            const float share = (to.z - p.z) / (to.z - from.z);
+            if (std::abs(p.x - to.x) + share * kTrackPlayableHalfWidth < 1.8f) ++crossed;
+        }
+        EXPECT_EQ(crossed, 1) << "track " << i;
+    }
 }
 
 TEST_F(ShippedTracks, EveryHazardAndDeviceIsOnAtLeastTwoTracks) {

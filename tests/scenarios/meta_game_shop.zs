@@ -3,7 +3,7 @@
 # for gems, the dictionary of units, the gift on the board, and the settings' three switches,
 # stored and read back by the game (a scenario is one process: that the switches survive a
 # relaunch is played by tests/app/settings_process_test.cpp).
-# options: --clock 2026-03-05T19:30:00 --seed 14
+# options: --clock 2026-03-05T19:30:00 --seed 21
 
 # Level index 6 with a lone melee unit; the level opens on its backward track's run, whose
 # survivors join the board before the fight. A bonus level was played before, so the offer after
@@ -61,7 +61,7 @@ state home
 #> {"ok":true,"state":{"open":["LuckyWheelPopup"],"queued":[],"free_spin":false,"wheel":{"spinning":false,"won":-1}}}
 #~ "slices":[{"type":"coin","count":10000000,"priority":0},
 get long_coin
-#> {"ok":true,"value":"20352"}
+#> {"ok":true,"value":"23124"}
 ui
 #~ "path":"Popups/LuckyWheelPopup/main/btn_spin"
 
@@ -70,17 +70,18 @@ ui
 tap LuckyWheelPopup/main/btn_spin
 #> {"ok":true}
 state home
-#> {"ok":true,"state":{"wheel":{"spinning":true,"won":2},"free_spin_in":600.0,"wheel_label":"FREE SPIN\n10:00"}}
-#~ {"type":"key","count":2,"priority":1},{"type":"coin","count":150,"priority":1},
+#> {"ok":true,"state":{"wheel":{"spinning":true,"won":1},"free_spin_in":600.0,"wheel_label":"FREE SPIN\n10:00"}}
+#~ "priority":0},{"type":"coin","count":150,"priority":1},
+#~ {"type":"coin","count":200,"priority":1},{"type":"key","count":3,"priority":1},
 get long_coin
-#> {"ok":true,"value":"20502"}
+#> {"ok":true,"value":"23274"}
 tap LuckyWheelPopup/main/btn_close
 #> {"ok":true}
 advance 2.1
 state home
-#> {"ok":true,"state":{"open":["LuckyWheelPopup"],"wheel":{"spinning":false,"won":2}}}
+#> {"ok":true,"state":{"open":["LuckyWheelPopup"],"wheel":{"spinning":false,"won":1}}}
 get long_coin
-#> {"ok":true,"value":"20502"}
+#> {"ok":true,"value":"23274"}
 tap LuckyWheelPopup/main/btn_spin
 #> {"ok":false}
 #~ is hidden
@@ -92,11 +93,11 @@ tap LuckyWheelPopup/main/btn_spin_video
 #> {"ok":true}
 advance 0.1
 state home
-#> {"ok":true,"state":{"wheel":{"spinning":true,"won":1}}}
+#> {"ok":true,"state":{"wheel":{"spinning":true,"won":6}}}
 get key_count
 #> {"ok":true,"value":1}
 get long_coin
-#> {"ok":true,"value":"20502"}
+#> {"ok":true,"value":"23274"}
 advance 2.1
 tap LuckyWheelPopup/main/btn_close
 #> {"ok":true}
@@ -107,7 +108,8 @@ state ads
 #> {"ok":true,"state":{"rewards_given":1}}
 
 # The summon shop lists the four reached melee evolutions, the highest first; the third costs
-# 36 gems and lands on a free cell and in the saved army, and the shop closes.
+# 36 gems and lands on the first free cell, past the two runs' survivors, and in the saved army,
+# and the shop closes.
 tap btn_summon
 #> {"ok":true}
 advance 1
@@ -124,11 +126,11 @@ advance 0.1
 get gem
 #> {"ok":true,"value":464}
 get current_team
-#~ {\"type\":0,\"evolution\":2,\"index_pos\":5}
+#~ {\"type\":0,\"evolution\":2,\"index_pos\":13}
 advance 1
 state battle
-#> {"ok":true,"state":{"allies_alive":4,"popups":[]}}
-#~ null,null,{"kind":"animal","evolution":2},null,
+#> {"ok":true,"state":{"allies_alive":14,"popups":[]}}
+#~ {"kind":"human","evolution":0},{"kind":"animal","evolution":2},null],
 ui
 #~ "path":"Canvas/PanelGem/txtCoin","kind":"text","text":"464"
 
@@ -148,7 +150,7 @@ tap DictionaryPopup/main/btn_close
 #> {"ok":true}
 advance 1
 state battle
-#> {"ok":true,"state":{"popups":[],"btn_start":true,"allies_alive":4}}
+#> {"ok":true,"state":{"popups":[],"btn_start":true,"allies_alive":14}}
 
 # The gift on the board: its coins for a video.
 gift
@@ -162,7 +164,7 @@ tap GiftPopup/main/btn_reward
 #> {"ok":true}
 advance 1
 get long_coin
-#> {"ok":true,"value":"39502"}
+#> {"ok":true,"value":"42274"}
 state home
 #> {"ok":true,"state":{"open":[]}}
 state ads

@@ -16,8 +16,12 @@ LESSON_MOVE = (2, 7)              # the first lesson's move; the second merges o
 RECORD_KEYS = {"animal": "animal_level", "human": "human_level", "humanLaser": "human_level"}
 RUN_LIMIT_SECONDS = 600.0         # a run, its losses and its tries again included
 RUN_STEP_SECONDS = 0.25
+CAMERA_RETURN_SECONDS = 1.1       # the board's camera is back over the board after the run
 TRACK_HALF_WIDTH = 5.0            # the squad keeps this far from the centre line
-GATE_CLEARANCE = 3.0              # passing this far beside a gate's centre misses it
+GATE_HALF = 1.8                   # half a gate's contact box across
+GATE_BEHIND = 1.0                 # a gate this far behind the squad's centre can still be touched
+RECRUIT_LEAD = 4.0                # depth kept between a recruit taken and the next row of gates
+WALL_X = 6.0                      # the walls: the squad's box goes no further out
 
 
 class Round:
@@ -38,6 +42,7 @@ class Round:
         self.merged = 0
         self.videos = 0
         self.track = -1
+        self.at_finish = 0  # the squad as it reached the finish (a backward one before its last stand)
         self.survivors = 0
         self.run_losses = 0
 
@@ -154,6 +159,8 @@ class Player:
                 if "btnPlay" in buttons:
                     self.tap(buttons["btnPlay"])
             elif r["outcome"] == "running":
+                if self.round:
+                    self.round.at_finish = r["squad"]["count"]
                 x = r["squad"]["x"]
                 target = max(-1.0, min(1.0, (self.steer_target(r) - x) * 0.6))
                 if not r["forward"]:
@@ -163,6 +170,9 @@ class Player:
                 self.set_joystick(target)
             self.game.advance(RUN_STEP_SECONDS)
         self.set_joystick(0.0)
+        # The camera comes back over the board in a second: a drag before then picks its unit
+        # through a camera still on the move, as a finger would not.
+        self.game.advance(CAMERA_RETURN_SECONDS)
         if self.round:
             self.round.survivors = max(0, self.state()["allies_alive"] - before)
 
@@ -183,27 +193,52 @@ class Player:
             return n // k if k > 0 else n
         return n
 
+    @staticmethod
+    def squad_half_width(n):
+        """Half the squad's contact box across: 1.2 a column of its formation."""
+        if n <= 1:
+            cols = 1
+        elif n <= 4:
+            cols = 2
+        else:
+            cols = min(7, n // 3 + 1 + (1 if n % 3 == 2 else 0))
+        return cols * 1.2 / 2
+
+    @classmethod
+    def row_choice(cls, n, x, half, row):
+        """Where to cross a row of gates: the place whose worst touched gate leaves the most
+        members (a wide squad may touch both gates of a pair), then the best, then the nearest."""
+        reach = GATE_HALF + half
+        edge = max(0.0, WALL_X - half)
+        places = {max(-edge, min(edge, p)) for g in row
+                  for p in (g["x"], g["x"] - reach - 0.4, g["x"] + reach + 0.4)}
+        places.add(max(-edge, min(edge, x)))
+
+        def score(p):
+            touched = [cls.gate_result(n, g) for g in row if abs(p - g["x"]) < reach]
+            results = touched or [n]
+            return (min(results), max(results), -abs(p - x))
+
+        return max(places, key=score)
+
     @classmethod
     def steer_target(cls, r):
         sq = r["squad"]
         x, z, n = sq["x"], sq["z"], sq["count"]
+        half = max(sq.get("w", 0.0) / 2, cls.squad_half_width(n))
         target = x
-        ahead = [g["z"] for g in r["gates"] if g["z"] > z + 0.5]
-        if ahead and min(ahead) - z < 30.0:
-            row_z = min(ahead)
+        # A gate still listed has not been touched: it counts until the squad's box is past it.
+        ahead = [g["z"] for g in r["gates"] if g["z"] > z - GATE_BEHIND]
+        row_z = min(ahead) if ahead and min(ahead) - z < 30.0 else None
+        # Recruits before the next row are worth the detour while there is time to come back.
+        recruits = [c for c in r["recruits"] if 0.5 < c["z"] - z < 20.0]
+        if row_z is not None:
+            recruits = [c for c in recruits if c["z"] < row_z - RECRUIT_LEAD - abs(c["x"] - x) / 1.2]
+        if recruits:
+            target = min(recruits, key=lambda c: c["z"])["x"]
+        elif row_z is not None:
             row = [g for g in r["gates"] if abs(g["z"] - row_z) <= 0.1]
-            best = max(row, key=lambda g: cls.gate_result(n, g))
-            if cls.gate_result(n, best) > n:
-                target = best["x"]
-            else:
-                # Nothing in the row is worth taking: pass beside its gates.
-                for g in row:
-                    if abs(target - g["x"]) < GATE_CLEARANCE:
-                        target = g["x"] + (GATE_CLEARANCE + 0.5 if g["x"] <= 0 else -GATE_CLEARANCE - 0.5)
-        else:
-            recruits = [c for c in r["recruits"] if 0.5 < c["z"] - z < 20.0]
-            if recruits:
-                target = min(recruits, key=lambda c: c["z"])["x"]
+            target = cls.row_choice(n, x, half, row)
         # A raised bridge ahead: first over a safe plate before its gap, which lowers it.
         bridge = r.get("bridge")
         if bridge and bridge["raised"] and bridge["gap_z"] > z:
@@ -212,18 +247,25 @@ class Player:
                       if not p["danger"] and z < p["z"] < min(bridge["gap_z"], first_row)]
             if plates:
                 target = min(plates, key=lambda p: p["z"])["x"]
-        for h in r["hazards"]:
+        # Round the saws and bombs ahead, by the squad's whole width; where neither side is
+        # clear, as far out as the walls let it go on the roomier side. The nearest comes last
+        # and has the last word: the squad clears the one it is passing before it turns for the
+        # next.
+        edge = max(0.0, min(TRACK_HALF_WIDTH, WALL_X - half - 0.1))
+        for h in sorted(r["hazards"], key=lambda h: -h["z"]):
             dz = h["z"] - z
-            half = h["w"] / 2 + 1.3
-            if dz < -1.0 or dz > 14.0 or abs(target - h["x"]) >= half:
+            reach = h["w"] / 2 + half + 0.3
+            if dz < -1.0 or dz > 14.0 or abs(target - h["x"]) >= reach:
                 continue
-            left, right = h["x"] - half, h["x"] + half
-            left_ok, right_ok = left > -TRACK_HALF_WIDTH, right < TRACK_HALF_WIDTH
+            left, right = h["x"] - reach, h["x"] + reach
+            left_ok, right_ok = left >= -edge, right <= edge
             if left_ok and (not right_ok or abs(target - left) < abs(target - right)):
                 target = left
             elif right_ok:
                 target = right
-        return max(-TRACK_HALF_WIDTH, min(TRACK_HALF_WIDTH, target))
+            else:
+                target = -edge if h["x"] > 0 else edge
+        return max(-edge, min(edge, target))
 
     def lesson(self):
         for _ in range(40):

@@ -3,7 +3,7 @@
 import csv
 
 COLUMNS = ("fight", "level", "result", "fight_seconds", "coins_start", "coins_end", "army_hp", "enemy_hp",
-           "allies", "enemies", "bought", "merged", "videos", "track", "survivors", "run_losses")
+           "allies", "enemies", "bought", "merged", "videos", "track", "at_finish", "survivors", "run_losses")
 STRENGTH = ("Army and enemy strength are the sums of the hit points (`hp`) of the living units on the "
             "board at the start of the fight, as `state battle` reports them. A unit's damage grows with its "
             "hit points in data/units.json (a tenth for melee, an eighth for ranged), so the sum ranks the "
@@ -12,7 +12,8 @@ STRENGTH = ("Army and enemy strength are the sums of the hit points (`hp`) of th
 
 def row(r):
     return (r.number, r.level, r.result, f"{r.fight_seconds:.2f}", r.coins_start, r.coins_end, r.army_hp,
-            r.enemy_hp, r.allies, r.enemies, r.bought, r.merged, r.videos, r.track, r.survivors, r.run_losses)
+            r.enemy_hp, r.allies, r.enemies, r.bought, r.merged, r.videos, r.track, r.at_finish, r.survivors,
+            r.run_losses)
 
 
 def write_csv(path, rounds):
