@@ -2,7 +2,7 @@
 # Builds the libraries the browser build links, with emscripten, from Debian's own sources:
 #   SDL2 (static, no threads), SDL2_mixer (WAVE only), Bullet's collision and linear-math
 #   libraries, and stb's truetype and PNG writer as one compiled unit (Debian's stb is headers
-#   plus a host library).
+#   plus a host library); the header-only JSON and maths libraries are copied beside them.
 # Everything goes under build/web-deps/ (WEB_DEPS_DIR to move it): src/ holds the unpacked
 # sources, prefix/ the installed headers and libraries that the web preset points CMake at.
 # Each library leaves a stamp when it is installed, so a second run only checks the stamps.
@@ -139,6 +139,20 @@ EOF
   emar rcs "$prefix/lib/libstb.a" "$deps/build/stb/stb_impl.o"
   cp /usr/include/stb/stb_truetype.h /usr/include/stb/stb_image_write.h "$prefix/include/stb/"
   done_with stb
+fi
+
+if ! built headers; then
+  # The header-only libraries are Debian's own (nlohmann-json3-dev, libglm-dev), copied so that
+  # the browser build never sees the host's /usr/include.
+  for dir in /usr/include/nlohmann /usr/include/glm; do
+    if [ ! -d "$dir" ]; then
+      echo "web_deps: $dir is missing; run tools/bootstrap.sh" >&2
+      exit 1
+    fi
+    rm -rf "$prefix/include/$(basename "$dir")"
+    cp -r "$dir" "$prefix/include/"
+  done
+  done_with headers
 fi
 
 echo "web_deps: everything is in $prefix"
