@@ -12,7 +12,7 @@ namespace zg {
 namespace {
 
 struct WebLoop {
-    std::unique_ptr<DrawnGame> game;
+    std::unique_ptr<RunningGame> game;
     FixedFrameSteps steps;
     double last_ms;
 };
@@ -36,7 +36,7 @@ void frame(void* arg) {
 
 }  // namespace
 
-void play_in_window(std::unique_ptr<DrawnGame> game) {
+void play_in_window(std::unique_ptr<RunningGame> game) {
     const double frame_time = game->frame_time;
     auto* loop = new WebLoop{std::move(game), FixedFrameSteps(frame_time), emscripten_get_now()};
     // Not simulate_infinite_loop: its unwinding would run the destructors of run_zorblin's frame.
