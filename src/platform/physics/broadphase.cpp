@@ -1,19 +1,15 @@
 #include "platform/physics/broadphase.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/physics/collider.h"
 
 namespace zg {
 
-Broadphase::Broadphase() { slots_.assign(1024, Slot{0, kEmpty}); }
-
-Broadphase::~Broadphase() {
-    for (btDbvt& t : trees_) t.clear();
-}
-
-btDbvtVolume Broadphase::volume(const Aabb& box) {
-    return btDbvtVolume::FromMM(btVector3(box.min.x, box.min.y, box.min.z), btVector3(box.max.x, box.max.y, box.max.z));
+Broadphase::Broadphase() {
+    slots_.assign(1024, Slot{0, kEmpty});
+    stack_.reserve(256);
 }
 
 uint64_t Broadphase::key(const Collider& a, const Collider& b) {
@@ -21,44 +17,36 @@ uint64_t Broadphase::key(const Collider& a, const Collider& b) {
 }
 
 void Broadphase::insert(Collider& c, const Aabb& box, int layer) {
-    assert(!c.leaf_);
+    assert(c.leaf_ == AabbTree::kNull);
     c.tree_ = static_cast<uint8_t>(layer);
-    c.leaf_ = trees_[layer].insert(volume(box), &c);
+    c.leaf_ = trees_[layer].insert(box, &c);
     used_trees_ |= 1u << layer;
 }
 
-void Broadphase::move(Collider& c, const Aabb& box) {
-    btDbvtVolume v = volume(box);
-    trees_[c.tree_].update(c.leaf_, v);
-}
+void Broadphase::move(Collider& c, const Aabb& box) { trees_[c.tree_].move(c.leaf_, box); }
 
 void Broadphase::relayer(Collider& c, int layer) {
-    const btDbvtVolume v = c.leaf_->volume;
-    btDbvt& from = trees_[c.tree_];
+    AabbTree& from = trees_[c.tree_];
+    const Aabb box = from.box(c.leaf_);
     from.remove(c.leaf_);
     if (from.empty()) used_trees_ &= ~(1u << c.tree_);
     c.tree_ = static_cast<uint8_t>(layer);
-    c.leaf_ = trees_[layer].insert(v, &c);
+    c.leaf_ = trees_[layer].insert(box, &c);
     used_trees_ |= 1u << layer;
 }
 
-void Broadphase::remove(Collider& c) {
-    if (c.leaf_) {
-        btDbvt& t = trees_[c.tree_];
-        t.remove(c.leaf_);
-        if (t.empty()) used_trees_ &= ~(1u << c.tree_);
-        c.leaf_ = nullptr;
-    }
-    for (size_t i = 0; c.pair_count_ > 0 && i < pairs_.size();) {
-        if (pairs_[i].a == &c || pairs_[i].b == &c)
-            remove_pair(i);
-        else
-            ++i;
-    }
+void Broadphase::remove_leaf(Collider& c) {
+    if (c.leaf_ == AabbTree::kNull) return;
+    AabbTree& t = trees_[c.tree_];
+    t.remove(c.leaf_);
+    if (t.empty()) used_trees_ &= ~(1u << c.tree_);
+    c.leaf_ = AabbTree::kNull;
 }
 
-void Broadphase::optimize() {
-    for (uint32_t m = used_trees_; m; m &= m - 1) trees_[__builtin_ctz(m)].optimizeIncremental(1);
+int Broadphase::height() const {
+    int h = 0;
+    for (const AabbTree& t : trees_) h = std::max(h, t.height());
+    return h;
 }
 
 // ---- the pair table ----
@@ -104,24 +92,62 @@ void Broadphase::grow_index() {
         if (s.pair != kEmpty) slots_[find_slot(s.key)] = s;
 }
 
+int32_t& Broadphase::prev_of(int32_t i, const Collider& c) {
+    Pair& p = pairs_[static_cast<size_t>(i)];
+    return p.a == &c ? p.prev_a : p.prev_b;
+}
+
+int32_t& Broadphase::next_of(int32_t i, const Collider& c) {
+    Pair& p = pairs_[static_cast<size_t>(i)];
+    return p.a == &c ? p.next_a : p.next_b;
+}
+
+void Broadphase::unlink(int32_t i, Collider& c) {
+    const int32_t prev = prev_of(i, c);
+    const int32_t next = next_of(i, c);
+    if (prev >= 0)
+        next_of(prev, c) = next;
+    else
+        c.first_pair_ = next;
+    if (next >= 0) prev_of(next, c) = prev;
+}
+
+void Broadphase::relink(int32_t to, Collider& c) {
+    const int32_t prev = prev_of(to, c);
+    const int32_t next = next_of(to, c);
+    if (prev >= 0)
+        next_of(prev, c) = to;
+    else
+        c.first_pair_ = to;
+    if (next >= 0) prev_of(next, c) = to;
+}
+
 void Broadphase::add_pair(Collider& a, Collider& b) {
     assert(a.serial_ < b.serial_);
     const uint64_t k = key(a, b);
     if (slots_[find_slot(k)].pair != kEmpty) return;
-    index(k, static_cast<uint32_t>(pairs_.size()));
-    pairs_.push_back(Pair{&a, &b, nullptr});
-    ++a.pair_count_;
-    ++b.pair_count_;
+    const int32_t i = static_cast<int32_t>(pairs_.size());
+    index(k, static_cast<uint32_t>(i));
+    pairs_.push_back(Pair{&a, &b, nullptr, -1, a.first_pair_, -1, b.first_pair_});
+    if (a.first_pair_ >= 0) prev_of(a.first_pair_, a) = i;
+    if (b.first_pair_ >= 0) prev_of(b.first_pair_, b) = i;
+    a.first_pair_ = i;
+    b.first_pair_ = i;
 }
 
 void Broadphase::remove_pair(size_t i) {
-    Pair& p = pairs_[i];
-    --p.a->pair_count_;
-    --p.b->pair_count_;
-    unindex(key(*p.a, *p.b));
+    const int32_t at = static_cast<int32_t>(i);
+    Collider& a = *pairs_[i].a;
+    Collider& b = *pairs_[i].b;
+    unlink(at, a);
+    unlink(at, b);
+    unindex(key(a, b));
     const size_t last = pairs_.size() - 1;
     if (i != last) {
-        p = pairs_[last];
+        pairs_[i] = pairs_[last];
+        Pair& p = pairs_[i];
+        relink(at, *p.a);
+        relink(at, *p.b);
         slots_[find_slot(key(*p.a, *p.b))].pair = static_cast<uint32_t>(i);
     }
     pairs_.pop_back();

@@ -6,8 +6,6 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/shape_geometry.h"
 
-struct btDbvtNode;
-
 namespace zg {
 
 class PhysicsWorld;
@@ -72,9 +70,9 @@ private:
     uint32_t body_epoch_ = 0;
     uintptr_t hierarchy_key_ = 0;  // identifies the chain of parents the body was found on
     int32_t contact_count_ = 0;    // live contact records that name this collider
-    int32_t pair_count_ = 0;       // broadphase pairs that name this collider
+    int32_t first_pair_ = -1;      // the first of its broadphase pairs, or -1
     Aabb fat_bounds_;              // what the broadphase holds: the bounds plus a margin
-    btDbvtNode* leaf_ = nullptr;   // its leaf in the broadphase tree of its layer
+    int32_t leaf_ = -1;            // its leaf in the broadphase tree of its layer
     uint8_t tree_ = 0;             // the layer of that tree
     uint32_t query_epoch_ = 0;     // the world's pair-rule epoch its partners were last looked up in
 };

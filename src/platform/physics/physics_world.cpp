@@ -207,7 +207,6 @@ void PhysicsWorld::sync_for_step() {
     }
     scanned_epoch_ = body_epoch_;
     shapes_dirty_ = false;
-    broadphase_->optimize();
 }
 
 void PhysicsWorld::sync_transforms() {
@@ -224,7 +223,7 @@ void PhysicsWorld::sync(Collider& c) {
     const uint32_t version = t.world_version();
     const bool moved = version != c.synced_version_ || c.shape_dirty_;
     const int layer = object.layer();
-    const bool relayer = c.leaf_ && layer != c.tree_;
+    const bool relayer = c.leaf_ >= 0 && layer != c.tree_;
     if (!moved && c.body_epoch_ == body_epoch_ && !relayer && c.query_epoch_ == pair_epoch_) return;
 
     // The body can change when bodies come and go, or when the object moves under another parent
@@ -250,12 +249,12 @@ void PhysicsWorld::sync(Collider& c) {
         Aabb tight = shape_bounds(c.shape_);
         if (!c.trigger_) tight = tight.expanded(contact_offset_);
         // The broadphase holds a margin around the shape, so small moves do not touch its tree.
-        if (!c.leaf_ || !c.fat_bounds_.contains(tight)) {
+        if (c.leaf_ < 0 || !c.fat_bounds_.contains(tight)) {
             c.fat_bounds_ = fat_bounds(c, tight);
             refit = true;
         }
     }
-    if (!c.leaf_) return;  // joining the world: add_collider places it
+    if (c.leaf_ < 0) return;  // joining the world: add_collider places it
     if (relayer) broadphase_->relayer(c, layer);
     if (refit) broadphase_->move(c, c.fat_bounds_);
     if (refit || relayer || regroup || c.query_epoch_ != pair_epoch_) find_partners(c, layer);
@@ -314,8 +313,9 @@ void PhysicsWorld::add_collider(Collider& c) {
 
 void PhysicsWorld::remove_collider(Collider& c) {
     if (!c.in_world()) return;
+    // Its contacts end without events, found through its pairs; drop() catches any left over.
+    broadphase_->remove(c, [this](void*& link) { contacts_.forget(link); });
     contacts_.drop(c);
-    broadphase_->remove(c);
     const size_t i = static_cast<size_t>(c.index_);
     colliders_[i] = colliders_.back();
     colliders_[i].collider->index_ = static_cast<int32_t>(i);

@@ -148,8 +148,8 @@ private:
     Vec3 gravity_{0, -9.81f, 0};
     float contact_offset_ = 0.01f;
     float aabb_margin_ = 0.2f;
-    static constexpr float kLookaheadSteps = 4.0f;  // of a body's motion in its broadphase box
-    float step_dt_ = 1.0f / 60.0f;                  // length of the last step
+    static constexpr float kLookaheadSteps = 10.0f;  // of a body's motion in its broadphase box
+    float step_dt_ = 1.0f / 60.0f;                   // length of the last step
     double accumulator_ = 0;
     int max_steps_ = 5;
     uint64_t step_count_ = 0;
