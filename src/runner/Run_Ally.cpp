@@ -70,7 +70,7 @@ void Run_Ally::Init() {
     Idle();
     if (zg::BoxCollider* box = _colliderTrigger.get()) box->set_enabled(true);
     game_object().set_tag(kTagWait);
-    game_object().set_layer(runner_layers::member);
+    game_object().set_layer(runner_layers::recruit);
     transform().set_local_scale(_scaleInit);
     if (zg::GameObject* g = gun.get()) {
         const Run_Control* squad = Run_Control::Instance;
