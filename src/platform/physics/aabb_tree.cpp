@@ -19,6 +19,9 @@ float cost(const Aabb& b) {
 
 int32_t AabbTree::allocate() {
     if (free_ == kNull) {
+        // A small tree (a handful of chasers) would otherwise grow a step at a time, each new
+        // peak of a run allocating.
+        if (nodes_.empty()) nodes_.reserve(64);
         nodes_.emplace_back();
         return static_cast<int32_t>(nodes_.size() - 1);
     }

@@ -71,6 +71,7 @@ private:
     uintptr_t hierarchy_key_ = 0;  // identifies the chain of parents the body was found on
     int32_t contact_count_ = 0;    // live contact records that name this collider
     int32_t first_pair_ = -1;      // the first of its broadphase pairs, or -1
+    Aabb bounds_;                  // the shape's bounds (a solid's grown by the contact offset)
     Aabb fat_bounds_;              // what the broadphase holds: the bounds plus a margin
     int32_t leaf_ = -1;            // its leaf in the broadphase tree of its layer
     uint8_t tree_ = 0;             // the layer of that tree

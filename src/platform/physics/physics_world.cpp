@@ -130,6 +130,14 @@ void PhysicsWorld::find_contacts() {
             continue;
         }
         ++i;
+        // Apart bounds settle it before any exact test, unless a push earlier in this pass moved
+        // one of them.
+        const bool pushed = ((a->category_ & DynamicBody) && a->body_->push_ != Vec3(0)) ||
+                            ((b->category_ & DynamicBody) && b->body_->push_ != Vec3(0));
+        if (!pushed && !a->bounds_.overlaps(b->bounds_)) {
+            contacts_.separate(link);
+            continue;
+        }
         const WorldShape& sa = current(*a, moved_a);
         const WorldShape& sb = current(*b, moved_b);
         if (a->trigger_ || b->trigger_) {
@@ -248,6 +256,7 @@ void PhysicsWorld::sync(Collider& c) {
         c.shape_dirty_ = false;
         Aabb tight = shape_bounds(c.shape_);
         if (!c.trigger_) tight = tight.expanded(contact_offset_);
+        c.bounds_ = tight;
         // The broadphase holds a margin around the shape, so small moves do not touch its tree.
         if (c.leaf_ < 0 || !c.fat_bounds_.contains(tight)) {
             c.fat_bounds_ = fat_bounds(c, tight);
