@@ -1,5 +1,5 @@
-// One frame of a backward run: the squad at its cap of members running and shooting back at 40
-// chasers (simulation only, no renderer). The squad is immune, so the chasers that reach it take
+// One frame of a backward run: a squad of 200 members, and one at its cap of 500, running and
+// shooting back at 40 chasers (simulation only, no renderer). The squad is immune, so the chasers that reach it take
 // nobody; chasers shot down are replaced, with the timer paused, so every frame has 40.
 #include <benchmark/benchmark.h>
 
@@ -35,10 +35,11 @@ TrackFile long_backward_track() {
     return t;
 }
 
-// The squad running backwards at its cap, shooting, with its chasers kept at 40.
+// The squad running backwards with `members` (at most its cap), shooting, with its chasers kept
+// at 40.
 class BackwardRun {
 public:
-    BackwardRun() : track_(make_track_template(long_backward_track(), 0)) {
+    explicit BackwardRun(int32_t members) : track_(make_track_template(long_backward_track(), 0)) {
         game_layers::register_names();
         zg::GameObject* camera = nullptr;
         {
@@ -55,7 +56,7 @@ public:
         stage.canvas->PlayGameRun();
         for (int i = 0; i < 30; ++i) engine_.step(kDt);
         squad_->immortal = true;
-        squad_->AddAlly(Run_Control::kMaxMembers);
+        squad_->AddAlly(members - squad_->GetCount());
         // Past a shot's whole flight, so the pools of shots and chasers have grown.
         for (int i = 0; i < 240; ++i) frame();
     }
@@ -94,7 +95,7 @@ private:
 };
 
 void BM_RunnerBackwardFrame(benchmark::State& state) {
-    BackwardRun run;
+    BackwardRun run(static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         run.refill_chasers();
@@ -103,12 +104,16 @@ void BM_RunnerBackwardFrame(benchmark::State& state) {
     }
     run.report(state);
 }
-BENCHMARK(BM_RunnerBackwardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunnerBackwardFrame)
+    ->Arg(200)
+    ->Arg(Run_Control::kMaxMembers)
+    ->ArgName("members")
+    ->Unit(benchmark::kMicrosecond);
 
 // Ten seconds of the same run in one go (chasers refilled inside the timing): the figure to count
 // instructions on, with a profiler told to count BackwardRun::frames alone.
 void BM_RunnerBackwardTenSeconds(benchmark::State& state) {
-    BackwardRun run;
+    BackwardRun run(Run_Control::kMaxMembers);
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
