@@ -408,6 +408,7 @@ void Run_Control::HandOver() {
     for (Run_Ally* a : walkers) {
         Ally* unit = a->battleUnit.get();
         zg::GameObject* cell = unit->grid.get();
+        a->SetBoardColliders(true);
         a->Run();
         if (!cell) continue;
         const zg::Ref<Run_Ally> member(a);

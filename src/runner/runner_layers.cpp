@@ -19,4 +19,7 @@ void runner_layers::apply(zg::Engine& engine) {
     world.set_layer_collision(member, squad, false);
     world.set_layer_collision(bullet, squad, false);
     for (int b : {enemy, squad, game_layers::ground}) world.set_layer_collision(enemy, b, false);
+    // A won run makes every member a board unit on the squad's centre, hundreds of them until
+    // the hand-over; units listen only for their foes, so two allies never need a pair.
+    world.set_layer_collision(game_layers::ally, game_layers::ally, false);
 }
