@@ -1,14 +1,15 @@
 #pragma once
-// The physics world: a broadphase over Bullet's bounding-volume trees (one per layer) finds which
-// colliders' boxes overlap and narrows ray casts; our own exact shape tests decide contacts, and
-// our own small step moves bodies.
+// The physics world: the broadphase (one bounding-box tree per layer and a table of candidate
+// pairs, broadphase.h) finds which colliders' boxes overlap and narrows ray casts; exact shape
+// tests decide contacts, and a small step moves bodies.
 //
 // One fixed step, in order:
 //   1. bodies: kinematic ones go to their move_position targets; dynamic ones take gravity, forces
 //      and drag, integrate velocity (frozen axes held) and write their pose to the Transform
 //   2. colliders whose Transform, shape or body changed are brought up to date in the broadphase
-//   3. the broadphase's candidate pairs, then exact tests; a dynamic body is pushed out of the solid colliders it
-//      overlaps and loses its velocity into them, and the pushes are written to the Transforms
+//   3. the broadphase's candidate pairs, then exact tests; a dynamic body is pushed out of the
+//      solid colliders it overlaps and loses its velocity into them, and the pushes are written
+//      to the Transforms
 //   4. events: trigger and collision enter / stay / exit, in the order the contacts began (pairs
 //      that begin in the same step in the order their colliders joined the world)
 //
