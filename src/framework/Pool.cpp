@@ -43,6 +43,12 @@ zg::GameObject* Pool::Get(zg::GameObject& container, CloneMap& dicClones) {
 void Pool::Return(zg::GameObject& go, bool deactive) {
     if (deactive) go.set_active(false);
     const zg::Ref<zg::GameObject> ref(&go);
-    if (auto it = std::find(actives.begin(), actives.end(), ref); it != actives.end()) actives.erase(it);
-    if (!deactives.contains(ref)) deactives.push_back(ref);
+    // A copy is in one of the two lists at most: one handed out is not among the ready ones.
+    const auto mine = [&go](const zg::Ref<zg::GameObject>& r) { return r.refers_to(go); };
+    if (auto it = std::find_if(actives.begin(), actives.end(), mine); it != actives.end()) {
+        actives.erase(it);
+        deactives.push_back(ref);
+    } else if (!deactives.contains(ref)) {
+        deactives.push_back(ref);
+    }
 }

@@ -64,6 +64,10 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
+    // Whether this refers to the live object `object`, without a registry lookup.
+    bool refers_to(const Object& object) const {
+        return slot_ == object.handle_slot() && generation_ == object.handle_generation();
+    }
     void reset() {
         slot_ = 0;
         generation_ = 0;

@@ -28,6 +28,17 @@ void Transform::refresh() const {
         world_rotation_ = local_rotation_;
     }
     dirty_ = false;
+    inverse_stale_ = true;
+}
+
+const Mat4& Transform::world_to_local() const {
+    refresh();
+    if (inverse_stale_) {
+        // Children placed in world space ask their parent for this: once per move, not per child.
+        inverse_ = glm::inverse(world_);
+        inverse_stale_ = false;
+    }
+    return inverse_;
 }
 
 uint32_t Transform::world_version() const {
@@ -96,8 +107,6 @@ void Transform::look_at(const Vec3& target, const Vec3& world_up) {
 
 Vec3 Transform::transform_point(const Vec3& local) const { return Vec3(local_to_world() * Vec4(local, 1.0f)); }
 
-Vec3 Transform::inverse_transform_point(const Vec3& world) const {
-    return Vec3(glm::inverse(local_to_world()) * Vec4(world, 1.0f));
-}
+Vec3 Transform::inverse_transform_point(const Vec3& world) const { return Vec3(world_to_local() * Vec4(world, 1.0f)); }
 
 }  // namespace zg

@@ -49,7 +49,7 @@ public:
     Vec3 inverse_transform_point(const Vec3& world) const;
     Vec3 transform_direction(const Vec3& local) const { return rotation() * local; }
     const Mat4& local_to_world() const;
-    Mat4 world_to_local() const { return glm::inverse(local_to_world()); }
+    const Mat4& world_to_local() const;
 
     // Grows each time this transform's world pose changes; systems that mirror poses (physics,
     // renderer) compare it to skip unchanged objects.
@@ -67,6 +67,8 @@ private:
 
     mutable bool dirty_ = true;
     mutable Mat4 world_{1.0f};
+    mutable Mat4 inverse_{1.0f};         // of world_, made on demand
+    mutable bool inverse_stale_ = true;  // world_ changed since inverse_ was made
     mutable Quat world_rotation_{1, 0, 0, 0};
     mutable uint32_t version_ = 1;
 };

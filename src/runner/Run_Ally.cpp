@@ -70,7 +70,7 @@ void Run_Ally::Init() {
     Idle();
     if (zg::BoxCollider* box = _colliderTrigger.get()) box->set_enabled(true);
     game_object().set_tag(kTagWait);
-    game_object().set_layer(runner_layers::member);
+    game_object().set_layer(runner_layers::recruit);
     transform().set_local_scale(_scaleInit);
     if (zg::GameObject* g = gun.get()) {
         const Run_Control* squad = Run_Control::Instance;
@@ -85,13 +85,10 @@ void Run_Ally::ActiveAlly(bool active) {
     set_enabled(!active);
     if (Ally* unit = battleUnit.get()) {
         unit->set_enabled(active);
-        // While it runs, the board's colliders stay out of the track's contacts.
-        if (!active) {
-            if (zg::Collider* c = unit->pick_collider.get()) c->set_enabled(false);
-            if (zg::Collider* c = unit->body_collider.get()) c->set_enabled(false);
-        } else {
-            unit->UseFightCollider(false);
-        }
+        // While it runs, the board's colliders stay out of the track's contacts; once it is a
+        // unit, they wait for its cell (the hand-over): hundreds of units standing on the
+        // squad's centre would otherwise all touch one another until then.
+        SetBoardColliders(false);
     }
 }
 
@@ -168,8 +165,20 @@ zg::Sequence Run_Ally::LoopShoot() {
     }
 }
 
+void Run_Ally::SetBoardColliders(bool on) {
+    Ally* unit = battleUnit.get();
+    if (!unit) return;
+    if (on) {
+        unit->UseFightCollider(false);
+        return;
+    }
+    if (zg::Collider* c = unit->pick_collider.get()) c->set_enabled(false);
+    if (zg::Collider* c = unit->body_collider.get()) c->set_enabled(false);
+}
+
 void Run_Ally::Die() {
     if (zg::BoxCollider* box = _colliderTrigger.get()) box->set_enabled(false);
+    SetBoardColliders(false);
     _isMove = false;
     _isShoot = false;
     ObjectPool* pool = ObjectPool::instance();

@@ -56,6 +56,9 @@ public:
     void SetMove(const zg::Vec3& target);
     void Die();
     void Complete();
+    // The battle unit's pick and fight colliders: off while it runs, dies or waits for its cell;
+    // on, as a unit standing on the board (picked, not yet fighting).
+    void SetBoardColliders(bool on);
 
     void awake() override;
     void start() override;

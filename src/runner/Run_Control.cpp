@@ -37,6 +37,7 @@ constexpr float kLayoutDelay = 1.0f;
 void Run_Control::awake() {
     Instance = this;
     runner_layers::apply(engine());
+    game_object().set_layer(runner_layers::squad);
     if (!_rigid) _rigid = get_component<zg::Rigidbody>();
     if (!_collider) _collider = get_component<zg::BoxCollider>();
     if (!runFormation) runFormation = get_component<Run_Formation>();
@@ -407,6 +408,7 @@ void Run_Control::HandOver() {
     for (Run_Ally* a : walkers) {
         Ally* unit = a->battleUnit.get();
         zg::GameObject* cell = unit->grid.get();
+        a->SetBoardColliders(true);
         a->Run();
         if (!cell) continue;
         const zg::Ref<Run_Ally> member(a);

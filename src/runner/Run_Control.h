@@ -45,9 +45,10 @@ public:
     static constexpr int32_t kLessonLevels = 2;
     static constexpr int32_t kLessonCells[] = {1, 2, 11, 12};
     static constexpr size_t kFirstLessonSurvivors = 1;
-    // More members than this are not added: the layout places 32, the board takes 15, and a
-    // squad doubled gate after gate would otherwise outgrow any pool and frame.
-    static constexpr int32_t kMaxMembers = 200;
+    // More members than this are not added: the layout places 32 (the rest run at the centre),
+    // the board takes 15, and a squad doubled gate after gate would otherwise outgrow any pool
+    // and frame. A full squad shooting back at its chasers still fits a frame.
+    static constexpr int32_t kMaxMembers = 500;
 
     bool forward = true;
     zg::Ref<zg::ParticleEffect> particleShield;

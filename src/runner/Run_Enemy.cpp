@@ -15,6 +15,7 @@
 #include "runner/Run_AnimControl.h"
 #include "runner/Run_Control.h"
 #include "runner/Run_LevelController.h"
+#include "runner/runner_layers.h"
 
 namespace {
 const zg::Color kHitRed{1, 0, 0, 1};
@@ -26,6 +27,7 @@ void Run_Enemy::awake() {
 }
 
 void Run_Enemy::Init() {
+    game_object().set_layer(runner_layers::enemy);
     if (zg::Collider* c = _collider.get()) c->set_enabled(true);
     dead_ = false;
     _isChase = false;

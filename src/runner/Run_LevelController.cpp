@@ -43,6 +43,8 @@ void Run_LevelController::awake() {
     }
     instance = this;
     LevelRoad::instance = this;
+    // Chasers come and go all run long: the list never grows in the middle of one.
+    enemies.reserve(64);
 }
 
 void Run_LevelController::on_destroy() {

@@ -2,6 +2,8 @@
 #include "battle/battle_fixture.h"
 #include "content/runner_stage_layout.h"
 #include "core/game_layers.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "runner/Run_Ally.h"
 #include "runner/Run_Control.h"
 
@@ -96,6 +98,20 @@ TEST_F(RunnerHandOver, WithNoFreeCellOrAStoreThatRefusesEveryMemberFalls) {
     EXPECT_EQ(lc->GetGridAvailable().size(), 1u);
     EXPECT_EQ(notice(), "Not enough storage space");
     EXPECT_EQ(sorted(stored_team()), board_team());
+}
+
+// A full squad turned into board units stands on its centre until the hand-over (while the camera
+// turns, on a backward track): the units must not all touch one another there.
+TEST_F(RunnerHandOver, AFullSquadOfUnitsWaitsForTheBoardWithoutTouchingItself) {
+    squad_of(Run_Control::kMaxMembers, 4);
+    for (const auto& m : squad->allies) m->Complete();
+    frames(2);  // the units' first frame as units
+    // A few pairs each with the ground and the board under them, not one with every other unit.
+    EXPECT_LT(engine->physics().broadphase_pair_count(), 4u * Run_Control::kMaxMembers);
+    squad->Win();
+    EXPECT_EQ(squad->GetCount(), 0);
+    EXPECT_EQ(lc->allies.size(), units_before + 4);
+    for (size_t i = units_before; i < lc->allies.size(); ++i) EXPECT_TRUE(lc->allies[i]->pick_collider->enabled());
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include "platform/physics/collider.h"
 
-#include <btBulletCollisionCommon.h>
-
 #include "platform/engine.h"
 #include "platform/physics/physics_world.h"
 
 namespace zg {
 
 GameObject& Collision::game_object() const { return collider->game_object(); }
-
-void Collider::ObjectDeleter::operator()(btCollisionObject* object) const { delete object; }
 
 Collider::~Collider() {
     // Normally gone already (on_disable runs before destruction); this covers a collider torn

@@ -2,13 +2,9 @@
 // Base of the collider components. A collider takes part in the physics world while it is enabled
 // and its object is active; its layer is its object's layer and its pose and scale come from its
 // Transform. `is_trigger` colliders report overlaps and never block; solid ones block bodies.
-#include <memory>
-
 #include "platform/component.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/shape_geometry.h"
-
-class btCollisionObject;
 
 namespace zg {
 
@@ -50,6 +46,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend class Broadphase;
 
     void on_enable() final;
     void on_disable() final;
@@ -73,12 +70,12 @@ private:
     uint32_t body_epoch_ = 0;
     uintptr_t hierarchy_key_ = 0;  // identifies the chain of parents the body was found on
     int32_t contact_count_ = 0;    // live contact records that name this collider
-    uint64_t regroup_step_ = 0;    // the step that finds its pairs again after a proxy rebuild
+    int32_t first_pair_ = -1;      // the first of its broadphase pairs, or -1
+    Aabb bounds_;                  // the shape's bounds (a solid's grown by the contact offset)
     Aabb fat_bounds_;              // what the broadphase holds: the bounds plus a margin
-    struct ObjectDeleter {
-        void operator()(btCollisionObject* object) const;
-    };
-    std::unique_ptr<btCollisionObject, ObjectDeleter> object_;
+    int32_t leaf_ = -1;            // its leaf in the broadphase tree of its layer
+    uint8_t tree_ = 0;             // the layer of that tree
+    uint32_t query_epoch_ = 0;     // the world's pair-rule epoch its partners were last looked up in
 };
 
 }  // namespace zg

@@ -50,21 +50,6 @@ ContactTracker::Contact& ContactTracker::touch(void*& link, Collider& a, Collide
             c.seen_step = step_;
         }
     }
-    // A rebuilt proxy (its collider got or lost a body) finds its pairs again with no links; a
-    // pair that was touching carries on rather than ending and beginning anew.
-    if (!link && (a.regroup_step_ == step_ || b.regroup_step_ == step_) && a.contact_count_ > 0 &&
-        b.contact_count_ > 0) {
-        for (uint32_t i : order_) {
-            Contact& c = pool_[i];
-            if (c.a == &a && c.b == &b && c.kind == kind && c.seen_step != step_ &&
-                (c.state == Contact::State::Began || c.state == Contact::State::Stayed)) {
-                c.state = Contact::State::Stayed;
-                c.seen_step = step_;
-                link = make_link(i);
-                return c;
-            }
-        }
-    }
     uint32_t i = allocate();
     Contact& c = pool_[i];
     c.a = &a;

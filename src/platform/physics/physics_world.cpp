@@ -1,12 +1,10 @@
 #include "platform/physics/physics_world.h"
 
-#include <btBulletCollisionCommon.h>
-
 #include <algorithm>
 
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/physics/bullet_glue.h"
+#include "platform/physics/broadphase.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -23,31 +21,7 @@ uintptr_t hierarchy_key(const GameObject& object) {
 
 }  // namespace
 
-// Which candidate pairs the broadphase keeps. What can change without a proxy rebuild (layers, the
-// collision matrix, destruction) is checked again in the narrow phase.
-struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        const Collider* a = collider_of(p0);
-        const Collider* b = collider_of(p1);
-        if (!can_pair(a->category_, b->category_)) return false;
-        if (&a->game_object() == &b->game_object()) return false;
-        return !(a->body_ && a->body_ == b->body_);
-    }
-};
-
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
-    // We never run Bullet's narrow phase, so its manifold and algorithm pools can stay tiny.
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 16;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 16;
-    config_ = std::make_unique<btDefaultCollisionConfiguration>(info);
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
-    world_ = std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get());
-    world_->setForceUpdateAllAabbs(false);
-    filter_ = std::make_unique<PairFilter>();
-    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-    empty_shape_ = std::make_unique<btEmptyShape>();
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), broadphase_(std::make_unique<Broadphase>()) {
     std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu);
 }
 
@@ -55,8 +29,6 @@ PhysicsWorld::~PhysicsWorld() {
     // The engine destroys its objects first, so this only matters for a world torn down early.
     while (!colliders_.empty()) remove_collider(*colliders_.back().collider);
     while (!bodies_.empty()) remove_body(*bodies_.back());
-    world_.reset();
-    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(nullptr);
 }
 
 // ---- stepping ----
@@ -85,14 +57,12 @@ void PhysicsWorld::step(float dt) {
         return;
     }
     in_step_ = true;
-    pairs_found_ = false;
     ++step_count_;
+    step_dt_ = dt;
     contacts_.begin_step(step_count_);
     integrate_bodies(dt);
     sync_for_step();
-    broadphase_->calculateOverlappingPairs(dispatcher_.get());
     find_contacts();
-    pairs_found_ = true;
     apply_pushes();
     contacts_.finish_step();
     contacts_.dispatch();
@@ -131,7 +101,7 @@ void PhysicsWorld::integrate_bodies(float dt) {
 
 void PhysicsWorld::find_contacts() {
     using Kind = ContactTracker::Kind;
-    btBroadphasePairArray& pairs = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    std::vector<Broadphase::Pair>& pairs = broadphase_->pairs();
     WorldShape moved_a, moved_b;
     // A body pushed earlier in this pass has not written its pose back yet: offset its shapes.
     auto current = [](const Collider& c, WorldShape& scratch) -> const WorldShape& {
@@ -141,18 +111,30 @@ void PhysicsWorld::find_contacts() {
         }
         return c.shape_;
     };
-    for (int i = 0; i < pairs.size(); ++i) {
-        btBroadphasePair& pair = pairs[i];
-        Collider* a = collider_of(pair.m_pProxy0);
-        Collider* b = collider_of(pair.m_pProxy1);
-        if (a->serial_ > b->serial_) std::swap(a, b);
-        void*& link = pair.m_internalInfo1;
+    for (size_t i = 0; i < pairs.size();) {
+        Broadphase::Pair& pair = pairs[i];
+        Collider* a = pair.a;
+        Collider* b = pair.b;
+        void*& link = pair.link;
         // A collider on its way out takes part in no further step; its pairs end silently.
         if (a->leaving_ || b->leaving_) {
             contacts_.forget(link);
+            broadphase_->remove_pair(i);
             continue;
         }
-        if (!pair_allowed(*a, *b)) {
+        // Boxes that parted, or colliders that may no longer meet, leave the table; either side
+        // finds the other again when its box or its rules change.
+        if (!a->fat_bounds_.overlaps(b->fat_bounds_) || !pair_allowed(*a, *b)) {
+            contacts_.separate(link);
+            broadphase_->remove_pair(i);
+            continue;
+        }
+        ++i;
+        // Apart bounds settle it before any exact test, unless a push earlier in this pass moved
+        // one of them.
+        const bool pushed = ((a->category_ & DynamicBody) && a->body_->push_ != Vec3(0)) ||
+                            ((b->category_ & DynamicBody) && b->body_->push_ != Vec3(0));
+        if (!pushed && !a->bounds_.overlaps(b->bounds_)) {
             contacts_.separate(link);
             continue;
         }
@@ -180,9 +162,13 @@ void PhysicsWorld::find_contacts() {
 
 bool PhysicsWorld::pair_allowed(const Collider& a, const Collider& b) const {
     if (!((matrix_[a.layer_] >> b.layer_) & 1u)) return false;
-    // The broadphase filter already holds this, but a pair may outlive a change until its proxies
-    // are rebuilt.
-    return can_pair(a.category_, b.category_);
+    // The partner search already held these when the pair was made; bodies and flags may have
+    // changed since.
+    return can_pair(a.category_, b.category_) && !same_holder(a, b);
+}
+
+bool PhysicsWorld::same_holder(const Collider& a, const Collider& b) {
+    return &a.game_object() == &b.game_object() || (a.body_ && a.body_ == b.body_);
 }
 
 void PhysicsWorld::push_apart(const Collider& ca, const Collider& cb, const ShapeContact& contact) {
@@ -240,17 +226,20 @@ void PhysicsWorld::sync_transforms() {
 }
 
 void PhysicsWorld::sync(Collider& c) {
-    const Transform& t = c.game_object().transform();
+    const GameObject& object = c.game_object();
+    const Transform& t = object.transform();
     const uint32_t version = t.world_version();
     const bool moved = version != c.synced_version_ || c.shape_dirty_;
-    if (!moved && c.body_epoch_ == body_epoch_) return;
+    const int layer = object.layer();
+    const bool relayer = c.leaf_ >= 0 && layer != c.tree_;
+    if (!moved && c.body_epoch_ == body_epoch_ && !relayer && c.query_epoch_ == pair_epoch_) return;
 
     // The body can change when bodies come and go, or when the object moves under another parent
     // (which always changes its world version).
     Rigidbody* old_body = c.body_;
-    const uintptr_t key = hierarchy_key(c.game_object());
+    const uintptr_t key = hierarchy_key(object);
     if (c.body_epoch_ != body_epoch_ || key != c.hierarchy_key_) {
-        c.body_ = find_body(c.game_object());
+        c.body_ = find_body(object);
         c.hierarchy_key_ = key;
         c.body_epoch_ = body_epoch_;
     }
@@ -259,6 +248,7 @@ void PhysicsWorld::sync(Collider& c) {
     const bool regroup = category != c.category_ || old_body != c.body_;
     c.category_ = category;
 
+    bool refit = false;
     if (moved) {
         c.build_world_shape(c.shape_);
         c.synced_version_ = version;
@@ -266,25 +256,43 @@ void PhysicsWorld::sync(Collider& c) {
         c.shape_dirty_ = false;
         Aabb tight = shape_bounds(c.shape_);
         if (!c.trigger_) tight = tight.expanded(contact_offset_);
+        c.bounds_ = tight;
         // The broadphase holds a margin around the shape, so small moves do not touch its tree.
-        if (!c.fat_bounds_.contains(tight)) c.fat_bounds_ = tight.expanded(aabb_margin_);
+        if (c.leaf_ < 0 || !c.fat_bounds_.contains(tight)) {
+            c.fat_bounds_ = fat_bounds(c, tight);
+            refit = true;
+        }
     }
-    // Told even when its box is unchanged: Bullet moves a proxy that is left alone for two steps to
-    // its tree of still objects, and taking it back out frees and allocates tree nodes.
-    if (c.object_ && c.object_->getBroadphaseHandle() && (regroup || moved)) place_proxy(c, regroup);
+    if (c.leaf_ < 0) return;  // joining the world: add_collider places it
+    if (relayer) broadphase_->relayer(c, layer);
+    if (refit) broadphase_->move(c, c.fat_bounds_);
+    if (refit || relayer || regroup || c.query_epoch_ != pair_epoch_) find_partners(c, layer);
 }
 
-void PhysicsWorld::place_proxy(Collider& c, bool rebuild) {
-    btCollisionObject* object = c.object_.get();
-    object->getWorldTransform().setOrigin(to_bt(c.fat_bounds_.center()));
-    // A new proxy re-runs the pair filter against everything it overlaps. Its pairs come back in
-    // this step if it has not looked for them yet, else in the next.
-    if (rebuild) {
-        world_->refreshBroadphaseProxy(object);
-        c.regroup_step_ = in_step_ && !pairs_found_ ? step_count_ : step_count_ + 1;
+Aabb PhysicsWorld::fat_bounds(const Collider& c, const Aabb& tight) const {
+    Aabb fat = tight.expanded(aabb_margin_);
+    if (!c.body_) return fat;
+    const Vec3 ahead = c.body_->velocity_ * (step_dt_ * kLookaheadSteps);
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(ahead[i])) continue;
+        if (ahead[i] > 0)
+            fat.max[i] += ahead[i];
+        else
+            fat.min[i] += ahead[i];
     }
-    broadphase_->setAabb(object->getBroadphaseHandle(), to_bt(c.fat_bounds_.min), to_bt(c.fat_bounds_.max),
-                         dispatcher_.get());
+    return fat;
+}
+
+void PhysicsWorld::find_partners(Collider& c, int layer) {
+    c.query_epoch_ = pair_epoch_;
+    const uint8_t category = c.category_;
+    broadphase_->query(c.fat_bounds_, matrix_[layer], [&](Collider& o) {
+        if (&o == &c || !can_pair(category, o.category_) || same_holder(c, o)) return;
+        if (c.serial_ < o.serial_)
+            broadphase_->add_pair(c, o);
+        else
+            broadphase_->add_pair(o, c);
+    });
 }
 
 Rigidbody* PhysicsWorld::find_body(const GameObject& object) {
@@ -298,11 +306,6 @@ Rigidbody* PhysicsWorld::find_body(const GameObject& object) {
 
 void PhysicsWorld::add_collider(Collider& c) {
     if (c.in_world()) return;
-    if (!c.object_) {
-        c.object_.reset(new btCollisionObject());
-        c.object_->setCollisionShape(empty_shape_.get());
-        c.object_->setUserPointer(&c);
-    }
     c.serial_ = ++next_serial_;
     c.index_ = static_cast<int32_t>(colliders_.size());
     colliders_.push_back(Entry{&c, &c.game_object().transform(), 0});
@@ -312,16 +315,16 @@ void PhysicsWorld::add_collider(Collider& c) {
     c.category_ = 0xff;  // no category yet
     c.fat_bounds_ = Aabb{};
     sync(c);
-    c.object_->getWorldTransform().setOrigin(to_bt(c.fat_bounds_.center()));
-    // Our filter decides the pairs; the explicit group and mask keep Bullet's own from dropping any.
-    world_->addCollisionObject(c.object_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    place_proxy(c, false);
+    const int layer = c.game_object().layer();
+    broadphase_->insert(c, c.fat_bounds_, layer);
+    find_partners(c, layer);
 }
 
 void PhysicsWorld::remove_collider(Collider& c) {
     if (!c.in_world()) return;
+    // Its contacts end without events, found through its pairs; drop() catches any left over.
+    broadphase_->remove(c, [this](void*& link) { contacts_.forget(link); });
     contacts_.drop(c);
-    world_->removeCollisionObject(c.object_.get());
     const size_t i = static_cast<size_t>(c.index_);
     colliders_[i] = colliders_.back();
     colliders_[i].collider->index_ = static_cast<int32_t>(i);
@@ -359,6 +362,8 @@ void PhysicsWorld::set_layer_collision(int a, int b, bool collide) {
         log_warning("physics: layer out of range in set_layer_collision");
         return;
     }
+    if (layers_collide(a, b) == collide) return;
+    ++pair_epoch_;  // every collider looks for partners again at its next sync
     if (collide) {
         matrix_[a] |= 1u << b;
         matrix_[b] |= 1u << a;
@@ -373,8 +378,6 @@ bool PhysicsWorld::layers_collide(int a, int b) const {
     return (matrix_[a] >> b) & 1u;
 }
 
-size_t PhysicsWorld::broadphase_pair_count() const {
-    return static_cast<size_t>(broadphase_->getOverlappingPairCache()->getNumOverlappingPairs());
-}
+size_t PhysicsWorld::broadphase_pair_count() const { return broadphase_->pairs().size(); }
 
 }  // namespace zg

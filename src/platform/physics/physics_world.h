@@ -1,13 +1,15 @@
 #pragma once
-// The physics world: Bullet's collision world finds which colliders' boxes overlap and narrows ray
-// casts; our own exact shape tests decide contacts, and our own small step moves bodies.
+// The physics world: the broadphase (one bounding-box tree per layer and a table of candidate
+// pairs, broadphase.h) finds which colliders' boxes overlap and narrows ray casts; exact shape
+// tests decide contacts, and a small step moves bodies.
 //
 // One fixed step, in order:
 //   1. bodies: kinematic ones go to their move_position targets; dynamic ones take gravity, forces
 //      and drag, integrate velocity (frozen axes held) and write their pose to the Transform
 //   2. colliders whose Transform, shape or body changed are brought up to date in the broadphase
-//   3. broadphase pairs, then exact tests; a dynamic body is pushed out of the solid colliders it
-//      overlaps and loses its velocity into them, and the pushes are written to the Transforms
+//   3. the broadphase's candidate pairs, then exact tests; a dynamic body is pushed out of the
+//      solid colliders it overlaps and loses its velocity into them, and the pushes are written
+//      to the Transforms
 //   4. events: trigger and collision enter / stay / exit, in the order the contacts began (pairs
 //      that begin in the same step in the order their colliders joined the world)
 //
@@ -31,15 +33,9 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/contact_tracker.h"
 
-class btCollisionConfiguration;
-class btCollisionDispatcher;
-class btCollisionWorld;
-class btEmptyShape;
-struct btDbvtBroadphase;
-struct btOverlapFilterCallback;
-
 namespace zg {
 
+class Broadphase;
 class Collider;
 class Engine;
 class GameObject;
@@ -105,7 +101,6 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
-    struct PairFilter;
 
     // Broadphase category of a collider, bits of what decides which pairs it can make at all.
     enum Category : uint8_t { HasBody = 1, DynamicBody = 2, IsTrigger = 4 };
@@ -124,21 +119,21 @@ private:
     void sync(Collider& c);
     void sync_for_step();
     static Rigidbody* find_body(const GameObject& object);
-    void place_proxy(Collider& c, bool rebuild);
+    // The broadphase box of a collider whose shape left its old one: the bounds plus a margin,
+    // stretched along its body's motion so that a steadily moving collider seldom needs a new one.
+    Aabb fat_bounds(const Collider& c, const Aabb& tight) const;
+    // Adds the pairs a collider can make with the colliders whose boxes overlap its box.
+    void find_partners(Collider& c, int layer);
 
     void integrate_bodies(float dt);
     void find_contacts();
     void push_apart(const Collider& a, const Collider& b, const ShapeContact& contact);
     void apply_pushes();
     bool pair_allowed(const Collider& a, const Collider& b) const;
+    static bool same_holder(const Collider& a, const Collider& b);
 
     Engine& engine_;
-    std::unique_ptr<btCollisionConfiguration> config_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::unique_ptr<btCollisionWorld> world_;
-    std::unique_ptr<PairFilter> filter_;
-    std::unique_ptr<btEmptyShape> empty_shape_;
+    std::unique_ptr<Broadphase> broadphase_;
 
     // Every collider in the world with the Transform version it was last brought up to date at, so
     // the scan before a query reads one Transform per collider and nothing else.
@@ -154,16 +149,18 @@ private:
     Vec3 gravity_{0, -9.81f, 0};
     float contact_offset_ = 0.01f;
     float aabb_margin_ = 0.2f;
+    static constexpr float kLookaheadSteps = 10.0f;  // of a body's motion in its broadphase box
+    float step_dt_ = 1.0f / 60.0f;                   // length of the last step
     double accumulator_ = 0;
     int max_steps_ = 5;
     uint64_t step_count_ = 0;
     uint32_t next_serial_ = 0;
     uint32_t body_epoch_ = 1;
     uint32_t scanned_epoch_ = 0;  // body_epoch_ at the last full scan
+    uint32_t pair_epoch_ = 1;     // counts changes of the collision matrix
     bool shapes_dirty_ = true;    // a collider's dimensions or flags changed since the last scan
     bool in_step_ = false;
     bool auto_sync_ = true;
-    bool pairs_found_ = false;  // the current step is past its narrow phase
 };
 
 }  // namespace zg

@@ -188,13 +188,24 @@ float box_box_sat(const WorldShape& a, const WorldShape& b, Vec3& axis_out, bool
         }
         return false;
     };
+    // Boxes turned alike (a squad and the members it carries, a body on an upright floor) have
+    // the same face axes, and each cross of their axes is nought or repeats one of them, which
+    // would lose to it anyway: a's three axes decide.
+    bool parallel = true;
+    for (int i = 0; i < 3 && parallel; ++i) {
+        float most = 0.0f;
+        for (int j = 0; j < 3; ++j) most = std::max(most, std::abs(glm::dot(a.axes[i], b.axes[j])));
+        parallel = most >= 1.0f - 1e-7f;
+    }
     for (int i = 0; i < 3; ++i)
         if (test(a.axes[i], false)) return best_gap;
-    for (int i = 0; i < 3; ++i)
-        if (test(b.axes[i], false)) return best_gap;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (test(glm::cross(a.axes[i], b.axes[j]), true)) return best_gap;
+    if (!parallel) {
+        for (int i = 0; i < 3; ++i)
+            if (test(b.axes[i], false)) return best_gap;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (test(glm::cross(a.axes[i], b.axes[j]), true)) return best_gap;
+    }
     if (best_gap > -INFINITY) {
         axis_out = gap_axis;
         return best_gap;

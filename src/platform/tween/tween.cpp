@@ -17,8 +17,15 @@ Tween& Tween::set_loops(int count, LoopType type) {
 }
 
 Tween& Tween::set_target(Object* target) {
+    const bool live = active();
+    if (live) count_target(-1);
     target_ = Ref<Object>(target);
     has_target_ = target != nullptr;
+    if (target && target_counts_) {
+        target_slot_ = target->handle_slot();
+        if (target_slot_ >= target_counts_->size()) target_counts_->resize(target_slot_ + 1024, 0);
+    }
+    if (live) count_target(1);
     return *this;
 }
 

@@ -16,6 +16,7 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/object.h"
 #include "platform/tween/ease.h"
@@ -158,8 +159,14 @@ private:
     void jump_to_end();
     void finish();
     void die() {
+        if (active()) count_target(-1);
         phase_ = Phase::Dead;
         if (++generation_ == 0) generation_ = 1;
+    }
+    // Keeps the manager's count of live tweens per target slot, so that killing an object's
+    // tweens skips the scan for an object that has none.
+    void count_target(int by) {
+        if (has_target_ && target_counts_) (*target_counts_)[target_slot_] += static_cast<uint32_t>(by);
     }
     // True when a callback ended or reused this tween.
     bool gone(uint32_t generation) const { return generation_ != generation || phase_ != Phase::Running; }
@@ -187,6 +194,8 @@ private:
     double elapsed_ = 0;  // within the current loop
     uint64_t born_frame_ = 0;
     Ref<Object> target_;
+    uint32_t target_slot_ = 0;
+    std::vector<uint32_t>* target_counts_ = nullptr;  // the manager's, indexed by object slot
     detail::TweenDriver* driver_ = nullptr;
     alignas(std::max_align_t) std::byte storage_[detail::kTweenDriverStorage];
     std::function<void()> on_start_;

@@ -36,6 +36,7 @@ Tween& TweenManager::create(Object* target, float duration) {
     } else {
         index = static_cast<uint32_t>(pool_.size());
         pool_.emplace_back(Tween::PoolKey{}, index);
+        pool_.back().target_counts_ = &targeted_;
         // Every slot may come back to the free list inside update(), which must not allocate.
         if (free_.capacity() < pool_.size()) free_.reserve(std::max<size_t>(64, free_.capacity() * 2));
     }
@@ -93,11 +94,14 @@ void TweenManager::kill(TweenHandle h, bool complete) {
 
 int TweenManager::kill(Object* target, bool complete) {
     if (!target) return 0;
+    // Pooled copies are handed back many times a second, most with nothing to stop.
+    const uint32_t slot = target->handle_slot();
+    if (slot >= targeted_.size() || targeted_[slot] == 0) return 0;
     int count = 0;
     const size_t n = order_.size();  // tweens made by on_complete callbacks are left alone
     for (size_t i = 0; i < n; ++i) {
         Tween& t = pool_[order_[i]];
-        if (!t.active() || !t.has_target_ || t.target_.get() != target) continue;
+        if (!t.active() || !t.has_target_ || !t.target_.refers_to(*target)) continue;
         ++count;
         if (complete)
             run(t, 0, true);

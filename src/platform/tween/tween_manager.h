@@ -111,9 +111,10 @@ private:
     Tween& rotation(GameObject& object, bool local, const Vec3& euler_degrees, float duration, RotateMode mode);
 
     Engine& engine_;
-    std::deque<Tween> pool_;       // stable addresses
-    std::vector<uint32_t> free_;   // reserved to the pool size, so releasing never allocates
-    std::vector<uint32_t> order_;  // live and just-ended slots in creation order
+    std::deque<Tween> pool_;          // stable addresses
+    std::vector<uint32_t> free_;      // reserved to the pool size, so releasing never allocates
+    std::vector<uint32_t> order_;     // live and just-ended slots in creation order
+    std::vector<uint32_t> targeted_;  // live tweens with a target, by the target's object slot
     bool updating_ = false;
 };
 

@@ -1,0 +1,109 @@
+// The broadphase against brute force: whatever moves, leaves, comes back or changes layer, the
+// pairs that touch are exactly those the exact test and the layer matrix allow, and its trees stay
+// shallow when many equal boxes stand on one spot.
+#include <cmath>
+#include <random>
+#include <set>
+#include <utility>
+
+#include "physics_fixture.h"
+#include "platform/physics/aabb_tree.h"
+
+namespace zg::test {
+namespace {
+
+// Keeps the set of pairs the events say are touching.
+class PairBook : public Component {
+public:
+    PairBook(std::set<std::pair<int, int>>& book, int id) : book_(book), id_(id) {}
+    void on_trigger_enter(Collider& other) override { book_.insert(key(other)); }
+    void on_trigger_exit(Collider& other) override { book_.erase(key(other)); }
+    int id() const { return id_; }
+
+private:
+    std::pair<int, int> key(Collider& other) const {
+        const int o = other.game_object().get_component<PairBook>()->id();
+        return {std::min(id_, o), std::max(id_, o)};
+    }
+    std::set<std::pair<int, int>>& book_;
+    int id_;
+};
+
+TEST_F(PhysicsTest, TouchingPairsMatchABruteForceCheckThroughMovesLeavesAndLayerChanges) {
+    constexpr int kCount = 120;
+    constexpr int kLayerA = 20, kLayerB = 21;
+    physics().set_layer_collision(kLayerB, kLayerB, false);  // B never meets B
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> coord(-6.0f, 6.0f), step(-0.4f, 0.4f), unit(0.0f, 1.0f);
+    std::set<std::pair<int, int>> book;
+    std::vector<GameObject*> objects;
+    std::vector<float> radius;
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* o = engine.create("s" + std::to_string(i));
+        o->set_layer(i % 3 == 0 ? kLayerB : kLayerA);
+        // A third stand still on one spot, equal boxes in one tree.
+        o->transform().set_position(i % 4 == 0 ? Vec3(0) : Vec3(coord(rng), 0, coord(rng)));
+        radius.push_back(0.3f + 0.5f * unit(rng));
+        o->add_component<SphereCollider>(radius.back())->set_trigger(true);
+        o->add_component<Rigidbody>()->set_kinematic(true);
+        o->add_component<PairBook>(book, i);
+        objects.push_back(o);
+    }
+    for (int k = 0; k < 300; ++k) {
+        for (int i = 0; i < kCount; ++i) {
+            GameObject* o = objects[static_cast<size_t>(i)];
+            const float roll = unit(rng);
+            if (roll < 0.02f) {
+                // Leaving ends its pairs without events; coming back enters them again.
+                const bool on = !o->active_self();
+                o->set_active(on);
+                if (!on) std::erase_if(book, [i](const auto& p) { return p.first == i || p.second == i; });
+            } else if (roll < 0.04f) {
+                o->set_layer(o->layer() == kLayerA ? kLayerB : kLayerA);
+            } else if (roll < 0.06f) {
+                o->transform().set_position({coord(rng), 0, coord(rng)});  // a jump across the field
+            } else if (i % 4 != 0) {
+                const Vec3 p = o->transform().position() + Vec3(step(rng), 0, step(rng));
+                o->transform().set_position(glm::clamp(p, Vec3(-7), Vec3(7)));
+            }
+        }
+        physics().step(kDt);
+        std::set<std::pair<int, int>> want;
+        for (int a = 0; a < kCount; ++a)
+            for (int b = a + 1; b < kCount; ++b) {
+                const GameObject& oa = *objects[static_cast<size_t>(a)];
+                const GameObject& ob = *objects[static_cast<size_t>(b)];
+                if (!oa.active_self() || !ob.active_self()) continue;
+                if (oa.layer() == kLayerB && ob.layer() == kLayerB) continue;
+                const float d = glm::distance(oa.transform().position(), ob.transform().position());
+                if (d < radius[static_cast<size_t>(a)] + radius[static_cast<size_t>(b)]) want.insert({a, b});
+            }
+        ASSERT_EQ(book, want) << "step " << k;
+    }
+}
+
+TEST(AabbTree, ManyEqualBoxesMakeAShallowTreeAndQueriesFindThemAll) {
+    Engine engine;
+    GameObject* o = engine.create("holder");
+    auto* data = o->add_component<SphereCollider>(1.0f);
+    AabbTree tree;
+    std::vector<int32_t> leaves;
+    std::vector<int32_t> stack;
+    for (int i = 0; i < 1000; ++i) leaves.push_back(tree.insert(Aabb{Vec3(-1), Vec3(1)}, data));
+    EXPECT_LE(tree.height(), 2 * 10 + 1);  // a balanced tree of 1,000 leaves stands about 11 high
+    // Moving and removing keep it balanced and every leaf findable.
+    for (int i = 0; i < 1000; i += 2) tree.move(leaves[static_cast<size_t>(i)], Aabb{Vec3(9), Vec3(11)});
+    for (int i = 1; i < 1000; i += 4) tree.remove(leaves[static_cast<size_t>(i)]);
+    EXPECT_LE(tree.height(), 2 * 10 + 1);
+    int near = 0, far = 0, crossed = 0;
+    tree.query(Aabb{Vec3(-0.5f), Vec3(0.5f)}, stack, [&](Collider&) { ++near; });
+    tree.query(Aabb{Vec3(10), Vec3(10)}, stack, [&](Collider&) { ++far; });
+    // A ray along the x axis through both clusters crosses only the boxes at the origin.
+    tree.ray(Vec3(-5, 0, 0), Vec3(1.0f, INFINITY, INFINITY), 20.0f, stack, [&](Collider&) { ++crossed; });
+    EXPECT_EQ(near, 250);
+    EXPECT_EQ(far, 500);
+    EXPECT_EQ(crossed, 250);
+}
+
+}  // namespace
+}  // namespace zg::test
