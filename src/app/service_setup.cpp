@@ -7,7 +7,6 @@
 #include "platform/services/device_services.h"
 #include "platform/services/notification_service.h"
 #include "platform/store/sqlite_store.h"
-#include "platform/store/web_store.h"
 
 namespace zg {
 
@@ -16,9 +15,6 @@ void install_session_services(Engine& engine, std::optional<int64_t> clock_start
     if (auto* file = dynamic_cast<SqliteStore*>(&engine.store())) {
         engine.set_notifications(make_sqlite_notifications(engine, file->database()));
         engine.set_analytics(make_file_analytics(engine, analytics_log_path_beside(file->path())));
-    } else if (auto* page = dynamic_cast<WebStore*>(&engine.store())) {
-        engine.set_notifications(make_web_notifications(engine, page->storage()));
-        engine.set_analytics(make_web_analytics(engine, page->storage()));
     }
 }
 

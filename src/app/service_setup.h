@@ -1,7 +1,6 @@
 #pragma once
 // The services of a run: the headless device with its clock, and, when the store is a SQLite
-// file, notifications kept in the same database and the analytics log written beside it; when
-// it is the browser's store, both kept in the page's storage beside it.
+// file, notifications kept in the same database and the analytics log written beside it.
 #include <cstdint>
 #include <optional>
 

@@ -4,10 +4,6 @@
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/store_path.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/store/local_storage.h"
-#include "platform/store/web_store.h"
-#endif
 
 namespace zg {
 
@@ -18,15 +14,6 @@ OpenedStore open_player_store(const AppOptions& options) {
         out.description = "in memory (--memory-store)";
         return out;
     }
-#ifdef __EMSCRIPTEN__
-    // In the browser the progress lives in the page's storage; there is no file to name.
-    if (!options.store) {
-        out.description = "the browser's storage of this page";
-        std::shared_ptr<ItemStorage> storage = make_local_storage(out.error);
-        if (storage) out.store = WebStore::open(std::move(storage), out.error);
-        return out;
-    }
-#endif
     const std::string path = options.store ? *options.store : default_store_path();
     out.description = path;
     out.store = SqliteStore::open(path, out.error);

@@ -15,9 +15,7 @@ struct OpenedStore {
 };
 
 // --memory-store: in memory; --store PATH: that SQLite file; otherwise the default file in the
-// user's data folder (in the browser: the page's storage, WebStore). A file that is not a
-// usable database, or a page storage holding data that is not ours, is reported and left
-// untouched.
+// user's data folder. A file that is not a usable database is reported and left untouched.
 OpenedStore open_player_store(const AppOptions& options);
 
 }  // namespace zg
