@@ -249,17 +249,14 @@ try {
 
   // Store write cost in this browser: the same setItem the store makes, on a key of nobody's.
   figures.store_write_us = await page.evaluate(() => {
-    const times = [];
-    for (let i = 0; i < 400; ++i) {
-      const t = performance.now();
-      localStorage.setItem('zg-bench', 'i:' + i);
-      times.push(performance.now() - t);
-    }
+    // The page's clock is coarse (0.1 ms without cross-origin isolation): one long loop.
+    const n = 2000, t = performance.now();
+    for (let i = 0; i < n; ++i) localStorage.setItem('zg-bench', 'i:' + i);
+    const us = (performance.now() - t) * 1000 / n;
     localStorage.removeItem('zg-bench');
-    times.sort((a, b) => a - b);
-    return Math.round(times[200] * 1000 * 10) / 10;
+    return Math.round(us * 10) / 10;
   });
-  step(`a store write (localStorage.setItem) takes ${figures.store_write_us} us (median of 400)`);
+  step(`a store write (localStorage.setItem) takes ${figures.store_write_us} us (mean of 2000)`);
 
   // ---- reloaded: the army is there ------------------------------------------------------
   log = [];

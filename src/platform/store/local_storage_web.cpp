@@ -2,7 +2,7 @@
 // UTF-8 with their length; a text coming back waits in `Module.zgText` until it is copied out,
 // so nothing is allocated on the JavaScript side of the heap.
 #ifdef __EMSCRIPTEN__
-#include <emscripten/em_js.h>
+#include <emscripten.h>
 
 #include "platform/store/local_storage.h"
 

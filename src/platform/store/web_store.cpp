@@ -249,12 +249,19 @@ bool WebStore::close_transaction(bool keep) {
 
 bool WebStore::apply(const Pending& pending) {
     std::vector<codec::JournalEntry> entries;
+    // What each item held before, to put back if one is refused.
+    std::vector<std::optional<std::string>> before;
     for (const auto& [key, item] : pending) {
-        if (!item && items_.find(key) == items_.end()) continue;  // removing what is not there
+        const auto it = items_.find(key);
+        if (!item && it == items_.end()) continue;  // removing what is not there
         entries.push_back({codec::item_key(key), item});
+        before.push_back(it == items_.end() ? std::nullopt : std::optional<std::string>(it->second));
     }
     if (pending_strays_removed_)
-        for (const std::string& stray : strays_) entries.push_back({stray, std::nullopt});
+        for (const std::string& stray : strays_) {
+            entries.push_back({stray, std::nullopt});
+            before.push_back(storage_->get(stray));
+        }
     if (entries.empty()) return true;
 
     std::string why;
@@ -266,11 +273,6 @@ bool WebStore::apply(const Pending& pending) {
             return false;
         }
     }
-    // What each item held before, to put back if one is refused.
-    std::vector<std::optional<std::string>> before;
-    before.reserve(entries.size());
-    for (const codec::JournalEntry& e : entries) before.push_back(storage_->get(e.item_key));
-
     for (size_t i = 0; i < entries.size(); ++i) {
         if (write_item(*storage_, entries[i], why)) continue;
         log_error("store: committing failed: " + why);
