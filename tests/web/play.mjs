@@ -319,6 +319,23 @@ try {
   await shot(page, '6-no-webgl2');
   await noGl.close();
 
+  // Storage of another program under our prefix: the game refuses it, says so and leaves it.
+  const foreign = await browser.newContext(phone);
+  page = await foreign.newPage();
+  await page.addInitScript(() => {
+    if (!sessionStorage.getItem('seeded')) {
+      sessionStorage.setItem('seeded', '1');
+      localStorage.setItem('zg.mark', 'ACME 7');
+    }
+  });
+  await page.goto(url);
+  const foreignText = await page.waitForFunction(() => window.zgPage && window.zgPage.failed, null, { timeout: 30000 })
+    .then(h => h.jsonValue());
+  check(/another program/.test(foreignText) && await page.evaluate(() => localStorage.getItem('zg.mark')) === 'ACME 7',
+        `storage that is not ours is refused and left as it was: "${foreignText.replace(/\n/g, ' | ')}"`);
+  await shot(page, '8-foreign-storage');
+  await foreign.close();
+
   missing = '.wasm';
   const noWasm = await browser.newContext(phone);
   page = await noWasm.newPage();
