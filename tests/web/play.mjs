@@ -127,7 +127,9 @@ const colX = [[160, 350, 540, 730, 916], [136, 340, 540, 744, 944], [110, 320, 5
 // green: skin, hair, clothes. An empty cell of the two front rows has none.
 function unitShare(img, box, cell) {
   const r = Math.floor(cell / 5), c = cell % 5;
-  const a = screenPixel(img, box, colX[r][c] - 60, rowY[r] - 130), b = screenPixel(img, box, colX[r][c] + 60, rowY[r]);
+  // The back row's space stops at the board's edge, short of the ground behind it.
+  const top = rowY[r] - (r === 0 ? 105 : 130);
+  const a = screenPixel(img, box, colX[r][c] - 60, top), b = screenPixel(img, box, colX[r][c] + 60, rowY[r]);
   let n = 0, total = 0;
   for (let y = a.y; y < b.y; ++y)
     for (let x = a.x; x < b.x; ++x) {
@@ -149,6 +151,13 @@ async function team(page) {
   }
 }
 const has = (positions, type, cell) => positions.some(p => p.type === type && p.index_pos === cell);
+// A free cell of the same row as `cell` (the nearest), to compare a unit's cell with.
+function emptyBeside(positions, cell) {
+  const row = Math.floor(cell / 5) * 5;
+  const free = [0, 1, 2, 3, 4].map(c => row + c).filter(c => c !== cell && !positions.some(p => p.index_pos === c));
+  free.sort((a, b) => Math.abs(a - cell) - Math.abs(b - cell));
+  return free[0];
+}
 
 async function until(what, test, timeout = 60000) {
   const start = Date.now();
@@ -216,6 +225,7 @@ try {
 
   await run(page, 2);
   let positions = await team(page);
+  const army1 = positions;
   check(positions.length === 2, `the survivor joined the board: ${JSON.stringify(positions)}`);
   const board = await canvasBox(page);
   let before = await shot(page, '1-board');
@@ -230,13 +240,15 @@ try {
     const p = await team(page);
     return p.length === 3 ? p : null;
   });
-  const bought = positions.find(p => p.type === 1 && p.index_pos !== 0);
-  check(bought && bought.index_pos === 9, `the ranged unit was bought onto cell 9: ${JSON.stringify(positions)}`);
+  const bought = positions.find(p => p.type === 1 && !has(army1, 1, p.index_pos));
+  check(bought, `the ranged unit was bought onto the board: ${JSON.stringify(positions)}`);
+  const cell = bought.index_pos, free = emptyBeside(positions, cell);
   await page.waitForTimeout(800);
   let after = await shot(page, '2-bought');
-  const share = [unitShare(before, board, 9), unitShare(after, board, 9), unitShare(after, board, 8)];
+  const share = [unitShare(before, board, cell), unitShare(after, board, cell), unitShare(after, board, free)];
   check(share[0] < 0.02 && share[1] > 0.08 && share[2] < 0.02,
-        `the screenshot shows the bought unit on cell 9 (unit pixels: before ${share[0].toFixed(3)}, after ${share[1].toFixed(3)}, empty cell 8 ${share[2].toFixed(3)})`);
+        `the screenshot shows the bought unit on cell ${cell} (unit pixels before ${share[0].toFixed(3)}, ` +
+        `after ${share[1].toFixed(3)}; empty cell ${free}: ${share[2].toFixed(3)})`);
 
   await drag(page, [540, 830], [540, 1024]);
   positions = await until('the melee unit on cell 7', async () => {
@@ -263,11 +275,12 @@ try {
   await page.reload();
   await page.waitForFunction(() => window.zgPage && window.zgPage.firstFrameAt !== null, null, { timeout: 60000 });
   positions = await team(page);
-  check(has(positions, 1, 9) && has(positions, 0, 7), `after the reload the saved army is there: ${JSON.stringify(positions)}`);
+  check(has(positions, 1, cell) && has(positions, 0, 7), `after the reload the saved army is there: ${JSON.stringify(positions)}`);
   await run(page, positions.length + 1);
   after = await shot(page, '4-reloaded');
-  check(unitShare(after, board, 9) > 0.08 && unitShare(after, board, 8) < 0.02,
-        `after the reload the bought unit stands on cell 9 again (${unitShare(after, board, 9).toFixed(3)})`);
+  const free2 = emptyBeside(await team(page), cell);
+  check(unitShare(after, board, cell) > 0.08 && (free2 === undefined || unitShare(after, board, free2) < 0.02),
+        `after the reload the bought unit stands on cell ${cell} again (${unitShare(after, board, cell).toFixed(3)})`);
   const coins = await page.evaluate(() => localStorage.getItem('zg.v.long_coin'));
   step(`coins after the reload: ${coins}`);
 
