@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running the game need; with --fuzz
-# also clang and its libFuzzer runtime (tools/fuzz.sh). Does nothing when every package is
-# already present.
+# also clang and its libFuzzer runtime (tools/fuzz.sh); with --web also emscripten, Chromium and
+# what tools/web_deps.sh needs to fetch and unpack Debian's sources (the browser build). Does
+# nothing when every package is already present.
 set -euo pipefail
 
 PACKAGES=(
@@ -22,7 +23,12 @@ case "${1:-}" in
       PACKAGES+=(libclang-rt-14-dev)
     fi
     ;;
-  *) echo "usage: tools/bootstrap.sh [--fuzz]" >&2; exit 2 ;;
+  --web)
+    # emscripten brings clang, lld, binaryen and node-acorn; dpkg-dev unpacks the sources that
+    # apt-get source fetches; python3 serves the page (./run --web).
+    PACKAGES+=(emscripten chromium dpkg-dev)
+    ;;
+  *) echo "usage: tools/bootstrap.sh [--fuzz | --web]" >&2; exit 2 ;;
 esac
 
 missing=()

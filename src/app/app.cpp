@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <random>
 
 #include "app/automation_driver.h"
@@ -92,7 +91,8 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
     }
 
     // Before the engine exists: with no display this is where the program stops, at once.
-    std::unique_ptr<GameView> view;
+    auto run = std::make_unique<DrawnGame>();
+    std::unique_ptr<GameView>& view = run->view;
     if (windowed || o.render) {
         GameViewConfig vc;
         vc.offscreen = !windowed;
@@ -107,8 +107,7 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
         }
     }
     if (windowed) err << "zorblin: store: " << opened.description << "\n";
-    std::optional<DrawnServices> drawn;
-    if (view) drawn.emplace(windowed);
+    if (view) run->drawn = std::make_unique<DrawnServices>(windowed);
 
     SessionConfig config;
     config.game = std::move(game);
@@ -117,11 +116,13 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
     config.store = std::move(opened.store);
     config.clock = o.clock;
     if (view)
-        config.prepare = [&view, &drawn](Engine& engine) {
-            view->attach(engine);
-            drawn->install(engine, *view);
+        config.prepare = [game = run.get()](Engine& engine) {
+            game->view->attach(engine);
+            game->drawn->install(engine, *game->view);
         };
-    GameSession session(std::move(config));
+    run->frame_time = o.frame_time;
+    run->session = std::make_unique<GameSession>(std::move(config));
+    GameSession& session = *run->session;
     session.driver().set_view(view.get());
 
     CommandLoopResult result;
@@ -134,10 +135,10 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
         loop.check_expectations = o.expect;
         result = run_command_loop(session.driver(), o.script ? script : in, out, err, loop);
     }
-    if (windowed && !result.quit) run_window_loop(*view, session.engine());
-    session.shut_down();
-    if (o.expect && result.failures > 0) return kExitExpectations;
-    return kExitOk;
+    const int code = o.expect && result.failures > 0 ? kExitExpectations : kExitOk;
+    // The game ends with `run`: here, or (in the window) when the window closes.
+    if (windowed && !result.quit) play_in_window(std::move(run));
+    return code;
 }
 
 }  // namespace zg

@@ -1,20 +1,20 @@
 #include "app/command_args.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
 
 #include "app/number_text.h"
+#include "platform/float_text.h"
 
 namespace zg {
 
 std::string number_text(double v) {
     if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+    char* end = write_shortest(v, buf, buf + sizeof buf);
+    return end ? std::string(buf, end) : std::string("?");
 }
 
 void CommandArgs::fail(std::string message) {

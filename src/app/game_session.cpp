@@ -16,8 +16,6 @@
 #include "platform/services/device_services.h"
 #include "platform/services/lifecycle_events.h"
 #include "platform/store/memory_store.h"
-#include "platform/store/sqlite_database.h"
-#include "platform/store/sqlite_store.h"
 
 namespace zg {
 
@@ -27,13 +25,6 @@ GameSession::GameSession(SessionConfig config) : state_(std::make_unique<StateRe
     engine_ = std::make_unique<Engine>(ec);
     engine_->set_store(config.store ? std::move(config.store) : std::make_unique<MemoryStore>());
     install_session_services(*engine_, config.clock);
-    // Going to the background is when nobody sees SQLite fold its log into the file.
-    if (auto* sqlite = dynamic_cast<SqliteStore*>(&engine_->store())) {
-        std::shared_ptr<SqliteDatabase> db = sqlite->database();
-        engine_->device().lifecycle().add_pause_listener([db](bool paused) {
-            if (paused) db->checkpoint();
-        });
-    }
     if (config.prepare) config.prepare(*engine_);
     RegisterGameSounds(engine_->audio());
     add_engine_state(*state_, *engine_, config.frame_time);

@@ -2,9 +2,9 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
+#include "app/display_check.h"
 #include "app/process_clock.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -12,16 +12,6 @@
 #include "render/window/window.h"
 
 namespace zg {
-namespace {
-
-// With no display named, SDL would probe each of its video drivers in turn, and the Wayland one
-// prints its own complaint about XDG_RUNTIME_DIR before giving up; the answer is known already.
-// SDL_VIDEODRIVER set by hand (kmsdrm on a console, offscreen in CI) is left to SDL.
-bool no_display_named() {
-    return !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-}
-
-}  // namespace
 
 std::unique_ptr<GameView> GameView::open(const GameViewConfig& config, std::string& error) {
     if (!config.offscreen && no_display_named()) {

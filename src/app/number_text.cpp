@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/float_text.h"
+
 namespace zg {
 
 std::optional<int64_t> parse_integer(std::string_view s, bool allow_plus) {
@@ -21,10 +23,9 @@ std::optional<uint64_t> parse_unsigned(std::string_view s) {
 }
 
 std::optional<double> parse_number(std::string_view s) {
-    // from_chars also reads "inf", "nan" and (with this format) no hex; the finite test covers the rest.
+    // read_decimal also reads "inf" and "nan" (and no hex); the finite test covers the rest.
     double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    if (s.empty() || !read_decimal(s, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

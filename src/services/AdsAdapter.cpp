@@ -1,11 +1,11 @@
 #include "services/AdsAdapter.h"
 
-#include <charconv>
 #include <exception>
 #include <limits>
 
 #include "core/pref_data.h"
 #include "platform/engine.h"
+#include "platform/float_text.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/services/analytics_client.h"
@@ -18,8 +18,8 @@ namespace {
 // The shortest text that reads back as the same amount ("1", "2.5").
 std::string amount_text(double amount) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, amount);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+    char* end = zg::write_shortest(amount, buffer, buffer + sizeof buffer);
+    return end ? std::string(buffer, end) : std::string("?");
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 #include "platform/services/headless_device.h"
 #include "platform/services/local_analytics_client.h"
 #include "platform/services/local_notification_service.h"
-#include "platform/services/sqlite_notification_storage.h"
 #include "platform/services/stand_in_ads_network.h"
 #include "platform/services/web_analytics_log.h"
 #include "platform/services/web_notification_storage.h"
 #include "platform/store/memory_store.h"
-#include "platform/store/sqlite_database.h"
 
 namespace zg {
 
@@ -36,11 +34,6 @@ std::unique_ptr<AnalyticsClient> make_local_analytics(Engine& engine) {
 
 std::unique_ptr<NotificationService> make_memory_notifications(Engine& engine) {
     return std::make_unique<LocalNotificationService>(engine, std::make_unique<MemoryNotificationStorage>());
-}
-
-std::unique_ptr<NotificationService> make_sqlite_notifications(Engine& engine, std::shared_ptr<SqliteDatabase> db) {
-    return std::make_unique<LocalNotificationService>(engine,
-                                                      std::make_unique<SqliteNotificationStorage>(std::move(db)));
 }
 
 std::unique_ptr<AnalyticsClient> make_file_analytics(Engine& engine, const std::string& log_path) {

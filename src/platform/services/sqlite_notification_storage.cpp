@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "platform/log.h"
+#include "platform/services/default_services.h"
+#include "platform/services/local_notification_service.h"
 #include "platform/store/sqlite_database.h"
 
 namespace zg {
@@ -100,5 +102,11 @@ bool SqliteNotificationStorage::remove(int32_t id) {
 }
 
 bool SqliteNotificationStorage::remove_all() { return delete_all_.run("deleting every notification"); }
+
+// Beside the storage, so that a build without SQLite (the browser's) leaves both out.
+std::unique_ptr<NotificationService> make_sqlite_notifications(Engine& engine, std::shared_ptr<SqliteDatabase> db) {
+    return std::make_unique<LocalNotificationService>(engine,
+                                                      std::make_unique<SqliteNotificationStorage>(std::move(db)));
+}
 
 }  // namespace zg

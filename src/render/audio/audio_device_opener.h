@@ -1,7 +1,8 @@
 #pragma once
-// Opens the sound device on a worker thread. Finding that a machine has no device can take a
-// tenth of a second (ALSA reads and evaluates its whole configuration first), and even a good
-// device takes milliseconds; none of it may hold up the first frame. Until the device is there,
+// Opens the sound device on a worker thread (in the browser: on the main thread, after the
+// player's first touch; audio_device_opener_web.cpp). Finding that a machine has no device can
+// take a tenth of a second (ALSA reads and evaluates its whole configuration first), and even a
+// good device takes milliseconds; none of it may hold up the first frame. Until the device is there,
 // the game's sounds go to the backend the audio system already has (the silent recorder).
 //
 // install_when_ready() is asked once per frame on the main thread: the first time after the

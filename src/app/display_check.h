@@ -1,0 +1,7 @@
+#pragma once
+// Whether the window has nowhere to open: on a desktop, when no display is named.
+namespace zg {
+
+bool no_display_named();
+
+}  // namespace zg
