@@ -17,11 +17,12 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { decodePng } from './png.mjs';
 
-const [webDir, outDir] = process.argv.slice(2);
-if (!webDir || !outDir) {
+const [webArg, outDir] = process.argv.slice(2);
+if (!webArg || !outDir) {
   console.error('usage: node play.mjs WEB_BUILD_DIR OUT_DIR');
   process.exit(2);
 }
+const webDir = path.resolve(webArg);
 fs.mkdirSync(outDir, { recursive: true });
 const chromiumPath = process.env.ZG_CHROMIUM || '/usr/bin/chromium';
 const figures = {};
@@ -41,7 +42,7 @@ let missing = null;  // a file name the server answers 404 for (the failure chec
 const server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'zorblin.html';
   const file = path.join(webDir, path.normalize(name));
-  if (!file.startsWith(path.resolve(webDir)) || (missing && name.endsWith(missing)) || !fs.existsSync(file)) {
+  if (!file.startsWith(webDir + path.sep) || (missing && name.endsWith(missing)) || !fs.existsSync(file)) {
     res.writeHead(404); res.end('not found'); return;
   }
   res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
@@ -67,11 +68,16 @@ async function openPhone() {
 
 // Opens the game in `page` and waits for its first frame; the log lines go to `log`.
 async function load(page, log) {
+  current = page;
   page.on('console', m => log.push(m.text()));
   page.on('pageerror', e => log.push(`pageerror: ${e.message}`));
   await page.goto(url);
-  await page.waitForFunction(() => window.zgPage && (window.zgPage.firstFrameAt !== null || window.zgPage.failed),
-                             null, { timeout: 60000 });
+  try {
+    await page.waitForFunction(() => window.zgPage && (window.zgPage.firstFrameAt !== null || window.zgPage.failed),
+                               null, { timeout: 60000 });
+  } catch (e) {
+    throw new Error(`no first frame within 60 s; the page's log:\n  ${log.slice(-10).join('\n  ')}`);
+  }
   const failed = await page.evaluate(() => window.zgPage.failed);
   if (failed) throw new Error(`the page says: ${failed}`);
   return page.evaluate(() => window.zgPage.firstFrameAt);
@@ -114,6 +120,7 @@ async function drag(page, from, to) {
   await cdp.detach();
 }
 
+let current = null;  // the page in play, for a screenshot when a step fails
 async function shot(page, name) {
   const buffer = await page.screenshot({ path: path.join(outDir, `${name}.png`) });
   return decodePng(buffer);
@@ -170,20 +177,25 @@ async function until(what, test, timeout = 60000) {
 }
 
 // TAP TO PLAY, green under its label, once the splash and the loading screen are gone.
-async function waitForPlayButton(page) {
-  const box = await canvasBox(page);
-  await until('TAP TO PLAY', async () => {
-    const img = decodePng(await page.screenshot());
-    const at = screenPixel(img, box, 300, 1420);
-    const [R, G, B] = img.pixel(at.x, at.y);
-    return G > 150 && R < 140 && B < 140;
-  }, 60000);
+async function playButtonShown(page, box) {
+  const img = decodePng(await page.screenshot());
+  const at = screenPixel(img, box, 300, 1420);
+  const [R, G, B] = img.pixel(at.x, at.y);
+  return G > 150 && R < 140 && B < 140;
 }
 
-// Plays the level's run: TAP TO PLAY, no steering, until the survivors stand on the board.
+// Plays the level's run: TAP TO PLAY, no steering, until the survivors stand on the board. The
+// button can be on the screen a moment before the level takes taps (its scene still loading
+// behind it), so a tap the game did not take is made again.
 async function run(page, armyAtLeast) {
-  await waitForPlayButton(page);
-  await tap(page, 540, 1480);
+  const box = await canvasBox(page);
+  await until('TAP TO PLAY', () => playButtonShown(page, box), 60000);
+  for (let tries = 1; ; ++tries) {
+    await tap(page, 540, 1480);
+    await page.waitForTimeout(1500);
+    if (!(await playButtonShown(page, box))) break;
+    if (tries === 10) throw new Error('TAP TO PLAY does not take taps');
+  }
   step('tapped TAP TO PLAY; the squad runs');
   await until(`an army of ${armyAtLeast} on the board`, async () => (await team(page)).length >= armyAtLeast, 90000);
   await page.waitForTimeout(2500);  // the runner's screen goes 2 s after the finish
@@ -363,6 +375,7 @@ try {
 } catch (e) {
   failures++;
   console.error(`web-test: FAILED: ${e.stack || e}`);
+  if (current) await current.screenshot({ path: path.join(outDir, 'failure.png') }).catch(() => {});
 } finally {
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });

@@ -1,7 +1,6 @@
 // The browser's side of local_storage.h: every call into JavaScript is here. Texts cross as
 // UTF-8 with their length; a text coming back waits in `Module.zgText` until it is copied out,
 // so nothing is allocated on the JavaScript side of the heap.
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "platform/store/local_storage.h"
@@ -101,4 +100,3 @@ std::unique_ptr<ItemStorage> make_local_storage(std::string& error) {
 }
 
 }  // namespace zg
-#endif
