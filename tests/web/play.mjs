@@ -176,12 +176,13 @@ async function until(what, test, timeout = 60000) {
   }
 }
 
-// TAP TO PLAY, green under its label, once the splash and the loading screen are gone.
+// TAP TO PLAY: green under its label, on the pale track (the splash is green grass there).
 async function playButtonShown(page, box) {
   const img = decodePng(await page.screenshot());
-  const at = screenPixel(img, box, 300, 1420);
-  const [R, G, B] = img.pixel(at.x, at.y);
-  return G > 150 && R < 140 && B < 140;
+  const button = screenPixel(img, box, 300, 1420), track = screenPixel(img, box, 540, 1300);
+  const [R, G, B] = img.pixel(button.x, button.y);
+  const [r, g, b] = img.pixel(track.x, track.y);
+  return G > 150 && R < 140 && B < 140 && r > 170 && g > 190 && b > 210;
 }
 
 // Plays the level's run: TAP TO PLAY, no steering, until the survivors stand on the board. The
@@ -262,14 +263,19 @@ try {
         `the screenshot shows the bought unit on cell ${cell} (unit pixels before ${share[0].toFixed(3)}, ` +
         `after ${share[1].toFixed(3)}; empty cell ${free}: ${share[2].toFixed(3)})`);
 
-  await drag(page, [540, 830], [540, 1024]);
-  positions = await until('the melee unit on cell 7', async () => {
+  // The lesson marks a free cell down the melee unit's column (the front row's, unless the bought
+  // unit took it) and the player drags the unit there.
+  const target = [12, 7].find(c => !positions.some(p => p.index_pos === c));
+  await drag(page, [colX[0][2], rowY[0] - 40], [colX[Math.floor(target / 5)][2], rowY[Math.floor(target / 5)] - 20]);
+  positions = await until(`the melee unit on cell ${target}`, async () => {
     const p = await team(page);
-    return has(p, 0, 7) ? p : null;
+    return has(p, 0, target) ? p : null;
   }, 15000);
   await page.waitForTimeout(800);
   after = await shot(page, '3-dragged');
-  check(unitShare(after, board, 7) > 0.08, `the dragged unit stands on cell 7 (${unitShare(after, board, 7).toFixed(3)})`);
+  check(unitShare(after, board, target) > 0.08 && unitShare(after, board, 2) < 0.02,
+        `the dragged unit stands on cell ${target}, cell 2 is free (${unitShare(after, board, target).toFixed(3)}, ` +
+        `${unitShare(after, board, 2).toFixed(3)})`);
 
   // Store write cost in this browser: the same setItem the store makes, on a key of nobody's.
   figures.store_write_us = await page.evaluate(() => {
@@ -287,7 +293,8 @@ try {
   await page.reload();
   await page.waitForFunction(() => window.zgPage && window.zgPage.firstFrameAt !== null, null, { timeout: 60000 });
   positions = await team(page);
-  check(has(positions, 1, cell) && has(positions, 0, 7), `after the reload the saved army is there: ${JSON.stringify(positions)}`);
+  check(has(positions, 1, cell) && has(positions, 0, target),
+        `after the reload the saved army is there: ${JSON.stringify(positions)}`);
   await run(page, positions.length + 1);
   after = await shot(page, '4-reloaded');
   const free2 = emptyBeside(await team(page), cell);
@@ -297,24 +304,33 @@ try {
   step(`coins after the reload: ${coins}`);
 
   // ---- a purchase, the tab closed right after it ----------------------------------------
-  const army = (await team(page)).length;
+  const armyBefore = await team(page), army = armyBefore.length;
   const coinsBefore = coins;
   await tap(page, 890, 1675);
   positions = await until('the second purchase in the saved army', async () => {
     const p = await team(page);
     return p.length === army + 1 ? p : null;
   }, 15000);
+  const coinsAfter = await page.evaluate(() => localStorage.getItem('zg.v.long_coin'));
+  const newest = positions.find(p => !has(armyBefore, p.type, p.index_pos));
   await page.close();
   await context.close();  // the whole browser, at once
-  step(`closed the tab and the browser right after the purchase (army of ${positions.length}, coins ${coinsBefore})`);
+  step(`closed the tab and the browser right after the purchase onto cell ${newest.index_pos} ` +
+       `(army of ${positions.length}, coins ${coinsBefore} -> ${coinsAfter})`);
 
   context = await openPhone();
   page = context.pages()[0] || await context.newPage();
   log = [];
   await load(page, log);
   const reopened = await team(page);
-  check(reopened.length === positions.length && positions.every(p => has(reopened, p.type, p.index_pos)),
-        `the page opened again shows the purchase: ${JSON.stringify(reopened)}`);
+  check(reopened.length === positions.length && positions.every(p => has(reopened, p.type, p.index_pos)) &&
+        await page.evaluate(() => localStorage.getItem('zg.v.long_coin')) === coinsAfter,
+        `the page opened again keeps the purchase: ${JSON.stringify(reopened)}`);
+  await run(page, reopened.length + 1);
+  after = await shot(page, '5-reopened');
+  check(unitShare(after, board, newest.index_pos) > 0.08,
+        `and shows the unit bought before the tab closed on cell ${newest.index_pos} ` +
+        `(${unitShare(after, board, newest.index_pos).toFixed(3)})`);
   await context.close();
 
   // ---- the page on a desktop, and its messages ------------------------------------------
@@ -326,7 +342,7 @@ try {
   const dbox = await canvasBox(page);
   check(Math.abs(dbox.h - 800) < 1 && Math.abs(dbox.x + dbox.w / 2 - 640) < 1 && Math.abs(dbox.w / dbox.h - 9 / 16) < 0.01,
         `on a desktop the canvas is letterboxed at 9:16 (${dbox.w} x ${dbox.h} at ${dbox.x},${dbox.y})`);
-  await shot(page, '5-desktop');
+  await shot(page, '6-desktop');
   await desktop.close();
 
   const noGl = await browser.newContext(phone);
@@ -341,7 +357,7 @@ try {
   const noGlText = await page.waitForFunction(() => window.zgPage && window.zgPage.failed, null, { timeout: 20000 })
     .then(h => h.jsonValue());
   check(/WebGL 2/.test(noGlText), `without WebGL 2 the page says so: "${noGlText.split('\n')[0]}"`);
-  await shot(page, '6-no-webgl2');
+  await shot(page, '7-no-webgl2');
   await noGl.close();
 
   // Storage of another program under our prefix: the game refuses it, says so and leaves it.
@@ -368,7 +384,7 @@ try {
   const noWasmText = await page.waitForFunction(() => window.zgPage && window.zgPage.failed, null, { timeout: 30000 })
     .then(h => h.jsonValue());
   check(/could not start/.test(noWasmText), `without its wasm file the page says so: "${noWasmText.replace(/\n/g, ' | ')}"`);
-  await shot(page, '7-no-wasm');
+  await shot(page, '9-no-wasm');
   await noWasm.close();
   missing = null;
   await browser.close();
