@@ -2,8 +2,9 @@
 // kept before it returns, so closing the tab loses nothing. --memory-store still keeps it in
 // memory only. Storage holding data that is not ours, or a page the browser does not let keep
 // data, is reported like a store file that cannot be used, and the game does not start.
-#include "app/command_line.h"
 #include "app/store_setup.h"
+
+#include "app/command_line.h"
 #include "platform/store/local_storage.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/web_store.h"

@@ -1,9 +1,9 @@
 // The browser's side of local_storage.h: every call into JavaScript is here. Texts cross as
 // UTF-8 with their length; a text coming back waits in `Module.zgText` until it is copied out,
 // so nothing is allocated on the JavaScript side of the heap.
-#include <emscripten.h>
-
 #include "platform/store/local_storage.h"
+
+#include <emscripten.h>
 
 // clang-format off
 EM_JS(int, zg_storage_usable, (), {
