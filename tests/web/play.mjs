@@ -357,6 +357,7 @@ try {
   const noGlText = await page.waitForFunction(() => window.zgPage && window.zgPage.failed, null, { timeout: 20000 })
     .then(h => h.jsonValue());
   check(/WebGL 2/.test(noGlText), `without WebGL 2 the page says so: "${noGlText.split('\n')[0]}"`);
+  await page.waitForTimeout(400);  // the message fades in
   await shot(page, '7-no-webgl2');
   await noGl.close();
 
@@ -374,6 +375,7 @@ try {
     .then(h => h.jsonValue());
   check(/another program/.test(foreignText) && await page.evaluate(() => localStorage.getItem('zg.mark')) === 'ACME 7',
         `storage that is not ours is refused and left as it was: "${foreignText.replace(/\n/g, ' | ')}"`);
+  await page.waitForTimeout(400);  // the message fades in
   await shot(page, '8-foreign-storage');
   await foreign.close();
 
@@ -384,6 +386,7 @@ try {
   const noWasmText = await page.waitForFunction(() => window.zgPage && window.zgPage.failed, null, { timeout: 30000 })
     .then(h => h.jsonValue());
   check(/could not start/.test(noWasmText), `without its wasm file the page says so: "${noWasmText.replace(/\n/g, ' | ')}"`);
+  await page.waitForTimeout(400);  // the message fades in
   await shot(page, '9-no-wasm');
   await noWasm.close();
   missing = null;
