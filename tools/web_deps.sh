@@ -52,7 +52,10 @@ as_root() {
 
 # One deb-src entry per suite of Debian's own list, in a file of its own.
 ensure_deb_src() {
-  if grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ || grep -qs '^deb-src' /etc/apt/sources.list; then
+  local lists
+  lists=$(find /etc/apt/sources.list.d -maxdepth 1 \( -name '*.sources' -o -name '*.list' \) 2>/dev/null || true)
+  # shellcheck disable=SC2086
+  if { [ -n "$lists" ] && grep -qs '^Types:.*deb-src\|^deb-src' $lists; } || grep -qs '^deb-src' /etc/apt/sources.list; then
     return
   fi
   local list=/etc/apt/sources.list.d/debian.sources

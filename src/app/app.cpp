@@ -91,7 +91,7 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
     }
 
     // Before the engine exists: with no display this is where the program stops, at once.
-    auto run = std::make_unique<DrawnGame>();
+    auto run = std::make_unique<RunningGame>();
     std::unique_ptr<GameView>& view = run->view;
     if (windowed || o.render) {
         GameViewConfig vc;
@@ -116,9 +116,9 @@ int run_zorblin(std::span<const std::string_view> args, std::istream& in, std::o
     config.store = std::move(opened.store);
     config.clock = o.clock;
     if (view)
-        config.prepare = [game = run.get()](Engine& engine) {
-            game->view->attach(engine);
-            game->drawn->install(engine, *game->view);
+        config.prepare = [parts = run.get()](Engine& engine) {
+            parts->view->attach(engine);
+            parts->drawn->install(engine, *parts->view);
         };
     run->frame_time = o.frame_time;
     run->session = std::make_unique<GameSession>(std::move(config));

@@ -8,7 +8,7 @@
 // steps of the fixed frame time).
 #include <memory>
 
-#include "app/drawn_game.h"
+#include "app/running_game.h"
 
 namespace zg {
 
@@ -17,7 +17,7 @@ class GameView;
 
 // Hands the game to the window until it is closed, then ends it. On a desktop it returns once
 // the game has ended; in the browser it returns at once and the game lives on with the page.
-void play_in_window(std::unique_ptr<DrawnGame> game);
+void play_in_window(std::unique_ptr<RunningGame> game);
 
 // The desktop's loop, which play_in_window runs there: returns when the window closes.
 void run_window_loop(GameView& view, Engine& engine);

@@ -6,7 +6,7 @@
 
 namespace zg {
 
-void play_in_window(std::unique_ptr<DrawnGame> game) { run_window_loop(*game->view, game->session->engine()); }
+void play_in_window(std::unique_ptr<RunningGame> game) { run_window_loop(*game->view, game->session->engine()); }
 
 void run_window_loop(GameView& view, Engine& engine) {
     FrameClock clock;

@@ -75,22 +75,22 @@ char* write_shortest_printf(double value, char* first, char* last) {
 
     std::string scientific = negative ? "-" : "";
     scientific += digits[0];
-    if (count > 1) scientific += "." + digits.substr(1);
+    if (count > 1) scientific.append(".").append(digits, 1);
     char exp_text[16];
     std::snprintf(exp_text, sizeof exp_text, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     scientific += exp_text;
 
     std::string fixed = negative ? "-" : "";
     if (exponent < 0) {
-        fixed += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        fixed.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
     } else if (count <= exponent + 1) {
         // A whole number is written out exactly, every digit, as printf's %.0f does.
         char whole[320];
         std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
         fixed += whole;
     } else {
-        fixed += digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
-                 digits.substr(static_cast<size_t>(exponent + 1));
+        const size_t point = static_cast<size_t>(exponent + 1);
+        fixed.append(digits, 0, point).append(".").append(digits, point);
     }
     const std::string& shortest = fixed.size() <= scientific.size() ? fixed : scientific;
     return put(shortest.data(), shortest.size(), first, last);

@@ -1,6 +1,7 @@
 #pragma once
 // Writes read-back frames as PNG files on a worker thread: encoding a 540 x 960 frame takes tens
-// of milliseconds, which must never land on the frame path. Completion callbacks run on the thread
+// of milliseconds, which must never land on the frame path. (The browser has no threads to spare:
+// there each file is written at once, screenshot_writer_web.cpp.) Completion callbacks run on the thread
 // that calls deliver_finished() or flush() (the main thread), never on the worker.
 //
 // A file appears whole or not at all: it is written beside its final name and renamed.

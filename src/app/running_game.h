@@ -11,16 +11,16 @@
 
 namespace zg {
 
-struct DrawnGame {
+struct RunningGame {
     std::unique_ptr<GameView> view;
     std::unique_ptr<DrawnServices> drawn;
     std::unique_ptr<GameSession> session;
     double frame_time = 1.0 / 60.0;
 
-    DrawnGame() = default;
-    DrawnGame(const DrawnGame&) = delete;
-    DrawnGame& operator=(const DrawnGame&) = delete;
-    ~DrawnGame() {
+    RunningGame() = default;
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame() {
         if (session) session->shut_down();
         session.reset();
         drawn.reset();
