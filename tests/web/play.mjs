@@ -158,10 +158,11 @@ async function team(page) {
   }
 }
 const has = (positions, type, cell) => positions.some(p => p.type === type && p.index_pos === cell);
-// A free cell of the same row as `cell` (the nearest), to compare a unit's cell with.
+// A free cell of the same row as `cell` (the nearest), to compare a unit's cell with. Not one of
+// the middle column, where the lesson draws its yellow path and target.
 function emptyBeside(positions, cell) {
   const row = Math.floor(cell / 5) * 5;
-  const free = [0, 1, 2, 3, 4].map(c => row + c).filter(c => c !== cell && !positions.some(p => p.index_pos === c));
+  const free = [0, 1, 3, 4].map(c => row + c).filter(c => c !== cell && !positions.some(p => p.index_pos === c));
   free.sort((a, b) => Math.abs(a - cell) - Math.abs(b - cell));
   return free[0];
 }
