@@ -27,6 +27,11 @@ case "${1:-}" in
     # emscripten brings clang, lld, binaryen and node-acorn; dpkg-dev unpacks the sources that
     # apt-get source fetches; python3 serves the page (./run --web).
     PACKAGES+=(emscripten chromium dpkg-dev)
+    # The browser test installs npm's playwright-core (tools/web_test.sh). A node that brings its
+    # own npm (NodeSource's) needs nothing more.
+    if ! command -v npm >/dev/null 2>&1; then
+      PACKAGES+=(npm)
+    fi
     ;;
   *) echo "usage: tools/bootstrap.sh [--fuzz | --web]" >&2; exit 2 ;;
 esac

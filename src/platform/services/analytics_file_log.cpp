@@ -3,10 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/log.h"
-#include "platform/services/local_date_time.h"
 #include "platform/store/store_path.h"
 
 namespace zg {
@@ -42,14 +39,7 @@ void AnalyticsFileLog::rotate() {
 
 void AnalyticsFileLog::write(const AnalyticsEvent& event) {
     if (!file_) return;
-    nlohmann::json line = {
-        {"time", format_local_time(event.device_time)}, {"frame", event.frame}, {"event", event.name}};
-    if (!event.param_name.empty()) {
-        line["param"] = event.param_name;
-        line["value"] = event.value;
-    }
-    // Replacing invalid UTF-8 keeps one bad value from losing the line.
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string text = analytics_event_json(event) + "\n";
     if (std::fputs(text.c_str(), file_) < 0 || std::fflush(file_) != 0) {
         log_warning("analytics: writing \"" + path_ + "\" failed: " + std::strerror(errno) + "; events stay in memory");
         std::fclose(file_);

@@ -5,23 +5,22 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/services/analytics_client.h"
+#include "platform/services/analytics_log.h"
 
 namespace zg {
 
-class AnalyticsFileLog {
+class AnalyticsFileLog final : public AnalyticsLog {
 public:
     static constexpr long kDefaultMaxBytes = 256 * 1024;
 
     explicit AnalyticsFileLog(std::string path, long max_bytes = kDefaultMaxBytes);
-    ~AnalyticsFileLog();
+    ~AnalyticsFileLog() override;
     AnalyticsFileLog(const AnalyticsFileLog&) = delete;
     AnalyticsFileLog& operator=(const AnalyticsFileLog&) = delete;
 
     const std::string& path() const { return path_; }
-    // False once writing has failed (logged once; the game goes on without the file).
-    bool ok() const { return file_ != nullptr; }
-    void write(const AnalyticsEvent& event);
+    bool ok() const override { return file_ != nullptr; }
+    void write(const AnalyticsEvent& event) override;
 
 private:
     bool open_file();

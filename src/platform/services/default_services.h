@@ -1,6 +1,6 @@
 #pragma once
 // The stand-ins the engine starts with (headless, nothing on disk), and the durable ones the app
-// installs when it runs on a store file.
+// installs when it runs on a store file or in the browser.
 #include <memory>
 #include <string>
 
@@ -13,6 +13,7 @@ class AnalyticsClient;
 class NotificationService;
 class DeviceServices;
 class SqliteDatabase;
+class ItemStorage;
 
 std::unique_ptr<KeyValueStore> make_memory_store();
 std::unique_ptr<AudioSystem> make_headless_audio(Engine& engine);
@@ -26,4 +27,9 @@ std::unique_ptr<NotificationService> make_memory_notifications(Engine& engine);
 std::unique_ptr<NotificationService> make_sqlite_notifications(Engine& engine, std::shared_ptr<SqliteDatabase> db);
 // Analytics also written to a bounded file (analytics_log_path_beside(store path)).
 std::unique_ptr<AnalyticsClient> make_file_analytics(Engine& engine, const std::string& log_path);
+
+// The browser build's: notifications and analytics kept in the page's storage beside the
+// WebStore's values (WebStore::storage()).
+std::unique_ptr<NotificationService> make_web_notifications(Engine& engine, std::shared_ptr<ItemStorage> storage);
+std::unique_ptr<AnalyticsClient> make_web_analytics(Engine& engine, std::shared_ptr<ItemStorage> storage);
 }  // namespace zg

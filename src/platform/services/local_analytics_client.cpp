@@ -6,8 +6,8 @@
 
 namespace zg {
 
-LocalAnalyticsClient::LocalAnalyticsClient(Engine& engine, std::unique_ptr<AnalyticsFileLog> file)
-    : engine_(engine), later_(engine.time()), file_(std::move(file)) {}
+LocalAnalyticsClient::LocalAnalyticsClient(Engine& engine, std::unique_ptr<AnalyticsLog> log)
+    : engine_(engine), later_(engine.time()), log_(std::move(log)) {}
 
 LocalAnalyticsClient::~LocalAnalyticsClient() = default;
 
@@ -30,7 +30,7 @@ void LocalAnalyticsClient::log_event(std::string_view name, std::string_view par
 
     AnalyticsEvent event{std::string(name), std::string(param_name), std::string(value), engine_.device().clock().now(),
                          engine_.time().frame_count};
-    if (file_) file_->write(event);
+    if (log_) log_->write(event);
     if (events_.size() >= kMemoryLimit) events_.pop_front();
     events_.push_back(std::move(event));
     ++event_count_;

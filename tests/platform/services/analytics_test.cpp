@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/services/analytics_file_log.h"
 #include "platform/services/device_services.h"
 #include "platform/services/local_analytics_client.h"
 #include "platform/services/local_date_time.h"

@@ -1,4 +1,5 @@
-// What every settings store promises, run against the memory store and the SQLite file store.
+// What every settings store promises, run against the memory store, the SQLite file store and the
+// browser's store (over a map standing in for the browser's storage).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,7 +9,9 @@
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/store_transaction.h"
+#include "platform/store/web_store.h"
 #include "store_fixture.h"
+#include "support/fake_item_storage.h"
 
 using namespace zg;
 using zg::testing::TempFolder;
@@ -23,6 +26,13 @@ struct StoreKind {
 std::unique_ptr<KeyValueStore> open_sqlite(const TempFolder& dir) {
     std::string error;
     auto store = SqliteStore::open(dir.file("progress.db"), error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
+std::unique_ptr<KeyValueStore> open_web(const TempFolder&) {
+    std::string error;
+    auto store = WebStore::open(std::make_shared<zg::testing::FakeItemStorage>(), error);
     EXPECT_TRUE(store) << error;
     return store;
 }
@@ -153,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
                                                          return std::unique_ptr<KeyValueStore>(
                                                              std::make_unique<MemoryStore>());
                                                      }},
-                                           StoreKind{"Sqlite", open_sqlite}),
+                                           StoreKind{"Sqlite", open_sqlite}, StoreKind{"Web", open_web}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MemoryStore, ARefusingStoreChangesNothingAndItsTransactionsKeepNothing) {
