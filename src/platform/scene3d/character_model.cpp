@@ -65,8 +65,9 @@ CharacterPoseSource CharacterModel::pose_source() const {
     return s;
 }
 
-CharacterPose CharacterModel::pose() const {
-    const CharacterPoseSource s = pose_source();
+CharacterPose CharacterModel::pose() const { return pose_from(pose_source()); }
+
+CharacterPose CharacterModel::pose_from(const CharacterPoseSource& s) const {
     const AttackStyle style = resolved_attack_style(look);
     const bool two = two_handed(look.item);
     const CharacterPose p = evaluate_pose(s.current, style, two);

@@ -122,6 +122,8 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
     records_.clear();
     groups_.clear();
     outlines_.clear();
+    crowd_poses_.clear();
+    drawn_.clear();
     uploaded_ = false;
     if (!frame.camera) return;
 
@@ -154,11 +156,23 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
             break;
         }
         const float distance = glm::dot(centre - frame.camera_position, frame.camera_forward);
-        const FigureKey key = FigureKey::of(model->look,
-                                            detail_for(frame.projected_radius(0.5f * height * scale, distance)));
+        int level = detail_for(frame.projected_radius(0.5f * height * scale, distance));
+        const Outline* outline = outlined_.outline_of(model);
+        uint32_t pose = kOwnPose;
+        const bool crowd = model->crowd() && !outline;
+        // A crowd figure is drawn a level coarser than a single one of its size.
+        if (crowd) level = std::min(level + 1, kCharacterDetailLevels - 1);
+        const FigureKey key = FigureKey::of(model->look, level);
         const uint32_t figure = figure_for(key.packed(), key);
+        if (crowd) {
+            pose = crowd_poses_.pose_of(*model);
+            if (!first_on_spot(*model, figure, pose, world)) {
+                ++stats_.merged;
+                continue;
+            }
+        }
         if (counts_[figure]++ == 0) groups_.push_back({figure, 0, 0});
-        records_.push_back({model, outlined_.outline_of(model), figure});
+        records_.push_back({model, outline, figure, pose});
     }
     if (records_.empty() && ui_.empty()) return;
 
@@ -173,7 +187,7 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
     rows_.resize((size_t(row) + ui_.size()) * kFigureTexels * 4);
     for (const Record& r : records_) {
         const uint32_t at = next_row_[r.figure]++;
-        write_row(at, *r.model, r.outline, r.model->transform().local_to_world());
+        write_row(at, *r.model, r.outline, r.model->transform().local_to_world(), r.pose);
         if (r.outline) outlines_.push_back({r.figure, at});
     }
     // The interface's figures stand at their own origin, turned towards the viewer.
@@ -243,10 +257,38 @@ void CharacterFeature::draw_ui(const FrameContext& frame, std::span<const DrawIt
     gl_.Disable(GL_DEPTH_TEST);
 }
 
-void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, const Outline* outline, const Mat4& world) {
-    const CharacterPose pose = model.pose();
-    CharacterRig rig;
-    build_character_rig(model.look, pose, rig);
+bool CharacterFeature::first_on_spot(const CharacterModel& model, uint32_t figure, uint32_t pose, const Mat4& world) {
+    ItemHash h;
+    h.add(figure);
+    h.add(pose);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 3; ++r) h.add_place(world[c][r]);
+    h.add(static_cast<uint32_t>(model.tint()));
+    h.add(model.flash());
+    h.add(model.flash_color());
+    const CharacterLook& l = model.look;
+    for (const Color* c : {&l.body, &l.skin, &l.arms, &l.legs, &l.accent, &l.eyes, &l.headgear_color, &l.item_color,
+                           &l.cape_color, &l.glow})
+        h.add(*c);
+    h.add(static_cast<uint32_t>(l.glowing_eyes));
+    return drawn_.first(h.value);
+}
+
+void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, const Outline* outline, const Mat4& world,
+                                 uint32_t shared) {
+    CharacterPose pose;
+    CharacterRig own;
+    const CharacterRig* rig_of = &own;
+    if (shared != kOwnPose) {
+        const CrowdPoseCache::Pose& p = crowd_poses_[shared];
+        rig_of = &p.rig;
+        pose.item_shown = p.item_shown;
+        pose.glow = p.glow;
+    } else {
+        pose = model.pose();
+        build_character_rig(model.look, pose, own);
+    }
+    const CharacterRig& rig = *rig_of;
     float* t = &rows_[size_t(row) * kFigureTexels * 4];
     const Mat4* bones[kFigureBoneCount] = {&rig.torso,  &rig.head,    &rig.arm[0],  &rig.arm[1], &rig.leg[0],
                                            &rig.leg[1], &rig.hand[0], &rig.hand[1], &rig.cape};
