@@ -9,6 +9,7 @@
 #include "content/unit_template_parts.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_effect.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
@@ -92,6 +93,20 @@ zg::CharacterLook runner_enemy_look() {
     return look;
 }
 
+// The members' gun is drawn in their figure's hand, so it swings with the arm and costs nothing
+// of its own: while the runner shows its gun object, its figure holds a gun.
+constexpr float kGunSize = 1.6f;  // a size that reads on a figure fifty pixels tall
+class HeldGun final : public zg::Component {
+public:
+    zg::Ref<zg::CharacterModel> figure;
+    void on_enable() override {
+        if (zg::CharacterModel* f = figure.get()) f->set_crowd_item(zg::CharacterItem::Gun, kGunSize);
+    }
+    void on_disable() override {
+        if (zg::CharacterModel* f = figure.get()) f->set_crowd_item(zg::CharacterItem::None);
+    }
+};
+
 // The runner's clips beside the battle's on the figure's animator.
 void add_runner_states(zg::Animator& anim, const Run_AnimControl& clips) {
     anim.add_state(clips.run, 0.6f, true);
@@ -148,10 +163,10 @@ void build_ally(zg::GameObject& root) {
     runner->shadow = shadow;
     zg::GameObject* hand = root.find_deep("ban tay phai_end");
     zg::GameObject* gun_parent = hand ? hand : &root;
-    zg::MeshRenderer* gun = mesh(*gun_parent, "gun", zg::PrimitiveShape::Box, {0.2f, 0.2f, 0.24f, 1.0f},
-                                 {0.0f, 0.0f, 0.25f}, {0.14f, 0.14f, 0.6f});
-    runner->gun = &gun->game_object();
-    gun->game_object().set_active(false);
+    zg::GameObject* gun = child(*gun_parent, "gun");
+    gun->set_active(false);
+    gun->add_component<HeldGun>()->figure = runner->figure;
+    runner->gun = gun;
     runner->gunMuzzel = effect(*gun_parent, "gunMuzzel", {0.0f, 0.0f, 0.6f}, {1.0f, 0.85f, 0.3f, 1.0f}, 6, 2.0f, 0.1f);
     runner->particleDie = effect(root, "particleDie", {0.0f, 0.8f, 0.0f}, {0.35f, 0.6f, 1.0f, 1.0f}, 20, 3.0f, 0.2f);
 }

@@ -35,7 +35,7 @@ CharacterPoseSource CrowdPoseCache::rounded(const CharacterPoseSource& s) {
 }
 
 CrowdPoseCache::Key CrowdPoseCache::key_of(const CharacterModel& model, const CharacterPoseSource& s) {
-    const CharacterLook& l = model.look;
+    const CharacterLook l = model.drawn_look();
     Key k{};
     k.height = l.height;
     k.girth = l.girth;
@@ -94,7 +94,7 @@ uint32_t CrowdPoseCache::pose_of(const CharacterModel& model) {
     keys_.push_back(key);
     const CharacterPose pose = model.pose_from(source);
     Pose& p = poses_.emplace_back();
-    build_character_rig(model.look, pose, p.rig);
+    build_character_rig(model.drawn_look(), pose, p.rig);
     p.item_shown = pose.item_shown;
     p.glow = pose.glow;
     table_[at] = index + 1;

@@ -144,7 +144,8 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
             {glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
         const Vec3 centre = Vec3(world * Vec4(0, 0.5f * height, 0, 1));
         // Raised arms and long weapons reach past the head.
-        const float radius = height * scale * (0.8f + 0.5f * model->look.item_size);
+        const CharacterLook look = model->drawn_look();
+        const float radius = height * scale * (0.8f + 0.5f * look.item_size);
         if (!frame.sphere_visible(centre, radius)) {
             ++stats_.culled;
             continue;
@@ -160,9 +161,7 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
         const Outline* outline = outlined_.outline_of(model);
         uint32_t pose = kOwnPose;
         const bool crowd = model->crowd() && !outline;
-        // A crowd figure is drawn a level coarser than a single one of its size.
-        if (crowd) level = std::min(level + 1, kCharacterDetailLevels - 1);
-        const FigureKey key = FigureKey::of(model->look, level);
+        const FigureKey key = FigureKey::of(look, level);
         const uint32_t figure = figure_for(key.packed(), key);
         if (crowd) {
             pose = crowd_poses_.pose_of(*model);
@@ -286,7 +285,7 @@ void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, cons
         pose.glow = p.glow;
     } else {
         pose = model.pose();
-        build_character_rig(model.look, pose, own);
+        build_character_rig(model.drawn_look(), pose, own);
     }
     const CharacterRig& rig = *rig_of;
     float* t = &rows_[size_t(row) * kFigureTexels * 4];
