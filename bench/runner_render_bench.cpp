@@ -6,8 +6,13 @@
 //
 // The squad holds at most Run_Control::kMaxMembers members; past it the bench adds the rest the
 // way a recruit joins (Run_Control::AddAlly(Run_Ally&) without the limit), so the frame always
-// has 500. The counters say what was drawn.
+// has 500. The formation places 32 and the rest run at the squad's centre. The counters say what
+// was drawn; `merged` counts the figures, spots and bursts drawn once for several on one place.
+// ZG_BENCH_PICTURE=FILE keeps the last frame as a PNG.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "content/battle_board.h"
 #include "content/home_scene.h"
@@ -61,6 +66,7 @@ void fill_squad(Run_Control& squad, int32_t target) {
     }
     if (Run_Formation* f = squad.runFormation.get()) f->SetFormation(squad.allies);
     squad.CheckShoot(false);
+    squad.CheckLose();  // the badge shows the count
 }
 
 void BM_RunnerBackwardDrawn(benchmark::State& state) {
@@ -105,12 +111,21 @@ void BM_RunnerBackwardDrawn(benchmark::State& state) {
         gl.draw(engine);
     }
     for (auto _ : state) {
-        // The step is the simulation's benchmark (runner_backward_bench.cpp); this one times the drawing.
+        // The step is the simulation's benchmark (runner_backward_bench.cpp); this one times the
+        // drawing. A step of this squad takes far longer than a frame, and after such a pause the
+        // rasteriser's threads start cold (the same frame then draws in about twice the time), so
+        // the frame is drawn once untimed before the timed draw, as a game running at 60 frames a
+        // second keeps them warm. The timed draw does all of the frame's work again.
         state.PauseTiming();
         top_up();
         engine.step(kDt);
+        gl.draw(engine);
         state.ResumeTiming();
         gl.draw(engine);
+    }
+    if (const char* picture = std::getenv("ZG_BENCH_PICTURE")) {
+        std::string error;
+        if (!gl.renderer->save_screenshot(picture, error)) state.SkipWithError(error.c_str());
     }
     gl.report(state);
     state.counters["merged"] = gl.renderer->stats().merged;

@@ -133,7 +133,7 @@ void ParticleFeature::collect_spots(const FrameContext& frame) {
         spots_.push_back(spot);
     }
     // Shadows first, then the shots over them.
-    std::stable_partition(spots_.begin(), spots_.end(), [](const Spot& s) { return s.ground; });
+    std::partition(spots_.begin(), spots_.end(), [](const Spot& s) { return s.ground; });
 }
 
 void ParticleFeature::add_quad(const Vec3& centre, const Vec3& u, const Vec3& v, float core, const Vec4& color) {
