@@ -8,7 +8,8 @@
 // way a recruit joins (Run_Control::AddAlly(Run_Ally&) without the limit), so the frame always
 // has 500. The formation places 32 and the rest run at the squad's centre. The counters say what
 // was drawn; `merged` counts the figures, spots and bursts drawn once for several on one place.
-// ZG_BENCH_PICTURE=FILE keeps the last frame as a PNG.
+// BM_RunnerBackwardDrawnSpread stands those past the formation's places in rows behind it instead,
+// every one drawn. ZG_BENCH_PICTURE=FILE keeps the last frame as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -69,7 +70,19 @@ void fill_squad(Run_Control& squad, int32_t target) {
     squad.CheckLose();  // the badge shows the count
 }
 
-void BM_RunnerBackwardDrawn(benchmark::State& state) {
+// The members past the formation's places in rows behind it, as a formation for the whole squad
+// would stand them (the game today runs them on the squad's centre).
+void spread_out(Run_Control& squad) {
+    constexpr int32_t kPlaced = 32, kRow = 14;
+    for (size_t i = kPlaced; i < squad.allies.size(); ++i)
+        if (Run_Ally* a = squad.allies[i].get()) {
+            const auto k = static_cast<int32_t>(i) - kPlaced;
+            a->transform().set_local_position(
+                {static_cast<float>(k % kRow) * 0.8f - 5.2f, 0.0f, 4.0f + 0.9f * static_cast<float>(k / kRow)});
+        }
+}
+
+void draw_backward_run(benchmark::State& state, bool spread) {
     zg::bench::Offscreen gl(state);
     if (!gl.renderer) return;
     const auto track = make_track_template(long_backward_track(), 0);
@@ -98,6 +111,7 @@ void BM_RunnerBackwardDrawn(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) engine.step(kDt);
     fill_squad(*squad, kMembers);
     for (int i = 0; i < 120; ++i) engine.step(kDt);
+    if (spread) spread_out(*squad);
     const auto top_up = [&] {
         while (lc->enemies.size() < kChasers) {
             const size_t before = lc->enemies.size();
@@ -132,6 +146,9 @@ void BM_RunnerBackwardDrawn(benchmark::State& state) {
     state.counters["members"] = static_cast<double>(squad->GetCount());
     state.counters["chasers"] = static_cast<double>(lc->enemies.size());
 }
+void BM_RunnerBackwardDrawn(benchmark::State& state) { draw_backward_run(state, false); }
 BENCHMARK(BM_RunnerBackwardDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_RunnerBackwardDrawnSpread(benchmark::State& state) { draw_backward_run(state, true); }
+BENCHMARK(BM_RunnerBackwardDrawnSpread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -131,6 +131,9 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
 
     ui_.clear();
     ui_models_.clear();
+    // Decided on the last frame's crowd, which a frame hardly changes.
+    const bool big_crowd = crowd_drawn_ >= kBigCrowd;
+    crowd_drawn_ = 0;
     for (const CharacterModel* model : CharacterModel::all(*frame.engine)) {
         if (model->screen_space()) {
             if (model->visible() && model->look.height > 0) collect_ui(frame, *model, id, list);
@@ -161,6 +164,8 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
         const Outline* outline = outlined_.outline_of(model);
         uint32_t pose = kOwnPose;
         const bool crowd = model->crowd() && !outline;
+        // In a big crowd each figure is small on a phone and there are hundreds: a level coarser.
+        if (crowd && big_crowd) level = std::min(level + 1, kCharacterDetailLevels - 1);
         const FigureKey key = FigureKey::of(look, level);
         const uint32_t figure = figure_for(key.packed(), key);
         if (crowd) {
@@ -169,6 +174,7 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
                 ++stats_.merged;
                 continue;
             }
+            ++crowd_drawn_;
         }
         if (counts_[figure]++ == 0) groups_.push_back({figure, 0, 0});
         records_.push_back({model, outline, figure, pose});

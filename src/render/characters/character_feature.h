@@ -39,6 +39,9 @@ public:
     // (level 0 from the first).
     static constexpr float kDetailRadius[kCharacterDetailLevels - 1] = {50.0f, 26.0f};
     static int detail_for(float screen_half_height);
+    // From this many crowd figures drawn in a frame, crowd figures take a level coarser than
+    // their size gives.
+    static constexpr uint32_t kBigCrowd = 120;
     // Kinds of figure met so far (each a mesh on the GPU, kept for the feature's life).
     size_t figure_kinds() const { return figures_.size(); }
 
@@ -102,7 +105,8 @@ private:
     // Per-frame storage, kept between frames so steady frames allocate nothing.
     std::vector<Record> records_;
     CrowdPoseCache crowd_poses_;
-    SeenSet drawn_;                 // crowd figures drawn this frame
+    SeenSet drawn_;  // crowd figures drawn this frame
+    uint32_t crowd_drawn_ = 0;
     std::vector<uint32_t> counts_;  // figures of each kind this frame
     std::vector<Group> groups_;
     std::vector<uint32_t> next_row_;
