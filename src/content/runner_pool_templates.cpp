@@ -4,10 +4,12 @@
 
 #include "battle/Ally.h"
 #include "battle/CoinLabelAnchor.h"
+#include "content/runner_key_look.h"
 #include "content/unit_looks.h"
 #include "content/unit_template_parts.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_effect.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
@@ -17,6 +19,7 @@
 #include "platform/prefab.h"
 #include "platform/scene3d/character_model.h"
 #include "platform/scene3d/mesh_renderer.h"
+#include "platform/scene3d/round_spot.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -38,6 +41,7 @@ namespace {
 constexpr float kBoardFigureScale = 1.7f;
 constexpr int kLabelCanvasOrder = 4;  // over the track, under the runner's screens
 constexpr float kLabelScale = 0.01f;  // world units per canvas unit
+constexpr zg::Color kShadowColour{0.05f, 0.05f, 0.08f, 0.45f};
 
 zg::GameObject* child(zg::GameObject& parent, const char* name, const zg::Vec3& pos = zg::Vec3(0.0f)) {
     zg::GameObject* o = parent.engine().create(name, &parent);
@@ -64,6 +68,44 @@ zg::ParticleEffect* effect(zg::GameObject& parent, const char* name, const zg::V
     p->look.size = size;
     return p;
 }
+
+// The track's enemies are the red team: a stocky crimson brawler in a black horned helmet with a
+// spiked club, nothing like the squad's green-and-skin runners, and told from the board's melee
+// units by its colours.
+zg::CharacterLook runner_enemy_look() {
+    zg::CharacterLook look;
+    look.height = 0.86f;
+    look.girth = 1.2f;
+    look.head_size = 1.08f;
+    look.limb_thickness = 1.2f;
+    look.body = {0.74f, 0.1f, 0.1f, 1.0f};
+    look.arms = {0.6f, 0.08f, 0.09f, 1.0f};
+    look.legs = {0.16f, 0.12f, 0.14f, 1.0f};
+    look.skin = {0.86f, 0.62f, 0.5f, 1.0f};
+    look.accent = {0.12f, 0.1f, 0.1f, 1.0f};
+    look.headgear = zg::Headgear::Horns;
+    look.headgear_color = {0.95f, 0.9f, 0.78f, 1.0f};
+    look.item = zg::CharacterItem::Club;
+    look.item_color = {0.45f, 0.3f, 0.2f, 1.0f};
+    look.shoulder_pads = true;
+    look.glowing_eyes = true;
+    look.eyes = {1.0f, 0.85f, 0.2f, 1.0f};
+    return look;
+}
+
+// The members' gun is drawn in their figure's hand, so it swings with the arm and costs nothing
+// of its own: while the runner shows its gun object, its figure holds a gun.
+constexpr float kGunSize = 1.6f;  // a size that reads on a figure fifty pixels tall
+class HeldGun final : public zg::Component {
+public:
+    zg::Ref<zg::CharacterModel> figure;
+    void on_enable() override {
+        if (zg::CharacterModel* f = figure.get()) f->set_crowd_item(zg::CharacterItem::Gun, kGunSize);
+    }
+    void on_disable() override {
+        if (zg::CharacterModel* f = figure.get()) f->set_crowd_item(zg::CharacterItem::None);
+    }
+};
 
 // The runner's clips beside the battle's on the figure's animator.
 void add_runner_states(zg::Animator& anim, const Run_AnimControl& clips) {
@@ -114,16 +156,17 @@ void build_ally(zg::GameObject& root) {
 
     runner->battleUnit = unit;
     runner->animObject = unit->body;
+    if (zg::Animator* a = unit->anim.get()) runner->figure = a->get_component<zg::CharacterModel>();
     if (zg::GameObject* bar = root.find("hp_bar")) runner->gameMerge.emplace_back(bar);
-    runner->shadow = &mesh(root, "shadow", zg::PrimitiveShape::Cylinder, {0.05f, 0.05f, 0.08f, 0.45f},
-                           {0.0f, 0.02f, 0.0f}, {1.2f, 0.02f, 1.2f})
-                          ->game_object();
+    zg::GameObject* shadow = child(root, "shadow", {0.0f, 0.02f, 0.0f});
+    shadow->add_component<zg::RoundSpot>(kShadowColour, 1.2f, zg::SpotFacing::Ground);
+    runner->shadow = shadow;
     zg::GameObject* hand = root.find_deep("ban tay phai_end");
     zg::GameObject* gun_parent = hand ? hand : &root;
-    zg::MeshRenderer* gun = mesh(*gun_parent, "gun", zg::PrimitiveShape::Box, {0.2f, 0.2f, 0.24f, 1.0f},
-                                 {0.0f, 0.0f, 0.25f}, {0.14f, 0.14f, 0.6f});
-    runner->gun = &gun->game_object();
-    gun->game_object().set_active(false);
+    zg::GameObject* gun = child(*gun_parent, "gun");
+    gun->set_active(false);
+    gun->add_component<HeldGun>()->figure = runner->figure;
+    runner->gun = gun;
     runner->gunMuzzel = effect(*gun_parent, "gunMuzzel", {0.0f, 0.0f, 0.6f}, {1.0f, 0.85f, 0.3f, 1.0f}, 6, 2.0f, 0.1f);
     runner->particleDie = effect(root, "particleDie", {0.0f, 0.8f, 0.0f}, {0.35f, 0.6f, 1.0f, 1.0f}, 20, 3.0f, 0.2f);
 }
@@ -134,7 +177,7 @@ void build_enemy(zg::GameObject& root) {
     auto* body = root.add_component<zg::Rigidbody>();
     body->set_kinematic(true);
     body->set_use_gravity(false);
-    const zg::CharacterLook look = unit_look(animal_type::animal, evolution::e1);
+    const zg::CharacterLook look = runner_enemy_look();
     auto* contact = root.add_component<zg::CapsuleCollider>(0.5f, look.height * 1.4f, 1);
     contact->set_center({0.0f, 0.7f * look.height, 0.0f});
     contact->set_trigger(true);
@@ -144,6 +187,7 @@ void build_enemy(zg::GameObject& root) {
     zg::GameObject* model = child(*figure, "model");
     model->transform().set_local_scale(zg::Vec3(1.4f));
     enemy->skinnedMeshRenderer = model->add_component<zg::CharacterModel>(look, kEnemyTint);
+    enemy->skinnedMeshRenderer->set_crowd(true);
     auto* anim = model->add_component<zg::Animator>();
     anim->add_state(clips->idle, 1.2f, true);
     anim->add_state(clips->die, 0.8f, false);
@@ -185,9 +229,7 @@ void build_key(zg::GameObject& root) {
     contact->set_center({0.0f, 0.6f, 0.0f});
     contact->set_trigger(true);
     root.add_component<Run_Key>();
-    mesh(root, "bow", zg::PrimitiveShape::Cylinder, {1.0f, 0.8f, 0.15f, 1.0f}, {0.0f, 0.8f, 0.0f},
-         {0.35f, 0.06f, 0.35f});
-    mesh(root, "blade", zg::PrimitiveShape::Box, {1.0f, 0.8f, 0.15f, 1.0f}, {0.0f, 0.45f, 0.0f}, {0.08f, 0.5f, 0.08f});
+    build_key_look(root);
 }
 
 void build_fence(zg::GameObject& root) {
@@ -208,7 +250,8 @@ void build_bullet(zg::GameObject& root) {
     auto* contact = root.add_component<zg::SphereCollider>(0.15f);
     contact->set_trigger(true);
     auto* bullet = root.add_component<Run_Back_Bullet>();
-    mesh(root, "shot", zg::PrimitiveShape::Sphere, {1.0f, 0.9f, 0.4f, 1.0f}, zg::Vec3(0.0f), zg::Vec3(0.25f));
+    // A glowing dot: a squad fires a thousand shots a second, so each is one round spot.
+    child(root, "shot")->add_component<zg::RoundSpot>(zg::Color{1.0f, 0.85f, 0.3f, 1.0f}, 0.3f);
     bullet->particleImpact = effect(root, "particleImpact", zg::Vec3(0.0f), {1.0f, 0.7f, 0.3f, 1.0f}, 8, 2.0f, 0.1f);
     bullet->_rigid = body;
     bullet->_myCollider = contact;

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/scene3d/character_model.h"
 #include "platform/tween/tween_manager.h"
 #include "runner/Run_AnimControl.h"
 #include "runner/Run_Back_Bullet.h"
@@ -82,6 +83,8 @@ void Run_Ally::ActiveAlly(bool active) {
     if (zg::GameObject* a = animObject.get()) a->transform().set_local_euler_angles({0, 0, 0});
     for (const auto& g : gameMerge)
         if (g) g->set_active(active);
+    // One of the squad's crowd on the track, a unit of its own on the board.
+    if (zg::CharacterModel* m = figure.get()) m->set_crowd(!active);
     set_enabled(!active);
     if (Ally* unit = battleUnit.get()) {
         unit->set_enabled(active);

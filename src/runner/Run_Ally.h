@@ -12,6 +12,7 @@
 class Ally;
 namespace zg {
 class BoxCollider;
+class CharacterModel;
 class GameObject;
 class ParticleEffect;
 }  // namespace zg
@@ -30,6 +31,7 @@ public:
     zg::Ref<zg::GameObject> shadow;
     zg::Ref<zg::GameObject> animObject;  // the model's root, turned by the animation
     zg::Ref<Ally> battleUnit;
+    zg::Ref<zg::CharacterModel> figure;  // drawn as a crowd figure while it runs
     zg::Ref<zg::ParticleEffect> gunMuzzel;
     zg::Ref<zg::ParticleEffect> particleDie;
 

@@ -3,6 +3,7 @@
 // batching.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "offscreen_fixture.h"
 #include "platform/anim/animator.h"
@@ -279,6 +280,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, HiddenCharacter, ::testing::ValuesIn(kHiddenCase
         if (ch == ' ') ch = '_';
     return n;
 });
+
+// A crowd standing on one place in one pose is one figure on the screen: drawn once, the same
+// picture, until one steps aside.
+TEST_F(CharacterRender, CrowdFiguresOnOnePlaceInOnePoseAreDrawnOnce) {
+    lit_scene();
+    CharacterLook look;
+    look.item = CharacterItem::Bomb;
+    std::vector<CharacterModel*> crowd;
+    for (int i = 0; i < 31; ++i) {
+        crowd.push_back(add_centred_figure(look));
+        crowd.back()->set_crowd(true);
+        play(crowd.back(), "Run", 0.6f, true, 0.3f);
+    }
+    for (CharacterModel* m : crowd) m->set_enabled(m == crowd.front());
+    const Image one = render();
+    for (CharacterModel* m : crowd) m->set_enabled(true);
+    EXPECT_EQ(render().rgba, one.rgba);
+    EXPECT_EQ(renderer().stats().instances, 1u);
+    EXPECT_EQ(renderer().stats().merged, 30u);
+    crowd.back()->transform().set_position({1.5f, -1.8f, 0});
+    render();
+    EXPECT_EQ(renderer().stats().instances, 2u);
+    // Out of the crowd, each is a figure of its own again.
+    for (CharacterModel* m : crowd) m->set_crowd(false);
+    render();
+    EXPECT_EQ(renderer().stats().instances, 31u);
+}
+
+// A runner's gun is drawn in the crowd figure's hand; out of the crowd it holds its look's item.
+TEST_F(CharacterRender, ACrowdFigureHoldsItsCrowdItemOnlyInTheCrowd) {
+    lit_scene();
+    CharacterLook look;
+    look.item = CharacterItem::Bomb;
+    CharacterModel* m = add_centred_figure(look);
+    const Image own = render();
+    const Vec3 bomb = m->item_tip_position();
+    m->set_crowd_item(CharacterItem::Gun, 1.6f);
+    EXPECT_EQ(render().rgba, own.rgba) << "not a crowd figure yet";
+    m->set_crowd(true);
+    const Image armed = render();
+    EXPECT_GT(differing_pixels(own, armed), 200) << "the gun, and the arm that aims it";
+    EXPECT_GT(glm::distance(m->item_tip_position(), bomb), 0.1f) << "shots leave from the gun's muzzle";
+    m->set_crowd(false);
+    EXPECT_EQ(render().rgba, own.rgba);
+}
 
 }  // namespace
 }  // namespace zg::test

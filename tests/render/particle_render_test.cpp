@@ -1,7 +1,10 @@
 // Particle effects drawn offscreen: a playing effect shows, a stopped one leaves the picture as it
 // was, the burst takes its look's colour and falls under gravity, and a frame draws the same twice.
+// Round spots (shots, shadows) beside them: one draw for all, one spot drawn once however many
+// stand on it.
 #include "offscreen_fixture.h"
 #include "platform/anim/particle_effect.h"
+#include "platform/scene3d/round_spot.h"
 
 namespace zg::test {
 namespace {
@@ -140,6 +143,39 @@ TEST_F(ParticleRender, BlendsOverWhatIsBehind) {
             mixed += p.r > 60 && p.g > 60;
         }
     EXPECT_GT(mixed, 200);
+}
+
+// Seen from above: a shadow on the ground and a hundred shots over it.
+TEST_F(ParticleRender, RoundSpotsGoOutInOneDrawAndOnePlaceIsDrawnOnce) {
+    add_camera({0, 10, 0}, {0, 0, 1, 1}, {90, 0, 0});
+    const auto spot = [&](const Vec3& at, const Color& c, float d, SpotFacing f) {
+        GameObject* o = engine.create("spot");
+        o->transform().set_position(at);
+        return o->add_component<RoundSpot>(c, d, f);
+    };
+    spot({0, 0, 0}, {0, 0, 0, 0.5f}, 2.0f, SpotFacing::Ground);
+    for (int i = 0; i < 100; ++i)
+        spot({float(i % 10) * 0.6f - 2.7f, 1, float(i / 10) * 0.3f + 1.5f}, {1, 0.9f, 0.2f, 1}, 0.25f,
+             SpotFacing::Camera);
+    const Image first = render();
+    EXPECT_EQ(renderer().stats().draw_calls, 1u);
+    EXPECT_EQ(renderer().stats().instances, 101u);
+    EXPECT_TRUE(near_color(first.pixel(kWidth / 2, kHeight / 2), {0, 0, 128, 255}, 8)) << "half the blue under it";
+    int yellow = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) yellow += first.pixel(x, y).r > 200 && first.pixel(x, y).g > 180;
+    EXPECT_GT(yellow, 100 * 20) << "every shot shows";
+
+    // A squad standing on one place casts one shadow, not a darker one.
+    for (int i = 0; i < 40; ++i) spot({0, 0, 0}, {0, 0, 0, 0.5f}, 2.0f, SpotFacing::Ground);
+    EXPECT_EQ(render().rgba, first.rgba);
+    EXPECT_EQ(renderer().stats().merged, 40u);
+    // Hidden, the shots leave the shadow alone.
+    for (RoundSpot* s : RoundSpot::all(engine))
+        if (s->facing() == SpotFacing::Camera) s->set_visible(false);
+    EXPECT_EQ(renderer().stats().instances, 101u);
+    render();
+    EXPECT_EQ(renderer().stats().instances, 1u);
 }
 
 }  // namespace

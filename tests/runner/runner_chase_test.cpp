@@ -1,6 +1,7 @@
 // Backward tracks: the chasers, the members' shots and the last stand at the finish.
 #include <algorithm>
 
+#include "platform/scene3d/character_model.h"
 #include "platform/tween/tween_manager.h"
 #include "runner/Run_Back_Bullet.h"
 #include "runner_fixture.h"
@@ -48,6 +49,20 @@ TEST_F(RunnerChase, ChasersComeFasterForBiggerSquads) {
         EXPECT_GE(g, 0.5 - 1e-6);
         EXPECT_LE(g, 1.5 + 1.5 / 60);
     }
+}
+
+TEST_F(RunnerChase, MembersAimTheirGunAndChasersAreCrowdFigures) {
+    play();
+    squad->immortal = true;
+    grow_to(4);
+    lc->InsEnemyChase();
+    frames(2);
+    for (const auto& m : squad->allies) {
+        EXPECT_TRUE(m->figure->crowd());
+        EXPECT_EQ(m->figure->crowd_item(), zg::CharacterItem::Gun) << "drawn in the figure's hand";
+    }
+    ASSERT_FALSE(lc->enemies.empty());
+    EXPECT_TRUE(lc->enemies.front()->skinnedMeshRenderer->crowd());
 }
 
 TEST_F(RunnerChase, FinalWaveIsOneLessThanTheSquadWithFullHealth) {

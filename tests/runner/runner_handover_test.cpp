@@ -4,6 +4,7 @@
 #include "core/game_layers.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scene3d/character_model.h"
 #include "runner/Run_Ally.h"
 #include "runner/Run_Control.h"
 
@@ -39,6 +40,8 @@ TEST_F(RunnerHandOver, TheFirstMembersTakeTheFreeCellsAndTheRestFall) {
     std::vector<zg::Ref<Ally>> first;
     for (int i = 0; i < 5; ++i) first.emplace_back(squad->allies[static_cast<size_t>(i)]->battleUnit.get());
     const zg::Ref<Run_Ally> leftover = squad->allies[5];
+    const std::vector<zg::Ref<Run_Ally>> runners(squad->allies.begin(), squad->allies.begin() + 5);
+    for (const auto& m : squad->allies) EXPECT_TRUE(m->figure->crowd()) << "drawn as one of the squad's crowd";
     squad->Win();
     EXPECT_TRUE(squad->allies.empty());
     EXPECT_EQ(lc->allies.size(), units_before + 5);
@@ -60,6 +63,7 @@ TEST_F(RunnerHandOver, TheFirstMembersTakeTheFreeCellsAndTheRestFall) {
                                 free_cells[static_cast<size_t>(i)]->transform().position()),
                   1e-3f);
     EXPECT_FALSE(leftover->game_object().active_self());  // fell and went back to the pool
+    for (const auto& r : runners) EXPECT_FALSE(r->figure->crowd()) << "a unit of its own on the board";
     EXPECT_EQ(sorted(stored_team()), board_team());
 }
 

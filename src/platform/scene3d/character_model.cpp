@@ -24,6 +24,16 @@ void CharacterModel::set_flash(float amount, const Color& color) {
 
 CharacterPalette CharacterModel::palette() const { return resolve_palette(look, tint_); }
 
+CharacterLook CharacterModel::drawn_look() const {
+    if (!crowd_ || crowd_item_ == CharacterItem::None) return look;
+    CharacterLook l = look;
+    l.item = crowd_item_;
+    l.item_size = crowd_item_size_;
+    l.off_hand = CharacterItem::None;
+    l.attack_style = AttackStyle::Auto;
+    return l;
+}
+
 Animator* CharacterModel::animator() const {
     if (Animator* a = animator_.get()) return a;
     // Looked for on use rather than on enable: a template may add the Animator after the model.
@@ -65,10 +75,12 @@ CharacterPoseSource CharacterModel::pose_source() const {
     return s;
 }
 
-CharacterPose CharacterModel::pose() const {
-    const CharacterPoseSource s = pose_source();
-    const AttackStyle style = resolved_attack_style(look);
-    const bool two = two_handed(look.item);
+CharacterPose CharacterModel::pose() const { return pose_from(pose_source()); }
+
+CharacterPose CharacterModel::pose_from(const CharacterPoseSource& s) const {
+    const CharacterLook l = drawn_look();
+    const AttackStyle style = resolved_attack_style(l);
+    const bool two = two_handed(l.item);
     const CharacterPose p = evaluate_pose(s.current, style, two);
     return s.weight < 1 ? blend_poses(evaluate_pose(s.previous, style, two), p, s.weight) : p;
 }
@@ -82,7 +94,7 @@ Vec3 CharacterModel::hand_position(bool right) const {
 Vec3 CharacterModel::item_tip_position() const {
     CharacterRig r;
     rig(r);
-    return Vec3(transform().local_to_world() * r.hand[1] * Vec4(item_tip_offset(look.item), 1.0f));
+    return Vec3(transform().local_to_world() * r.hand[1] * Vec4(item_tip_offset(drawn_look().item), 1.0f));
 }
 
 }  // namespace zg

@@ -51,6 +51,22 @@ public:
         screen_yaw_ = yaw_degrees;
     }
     float screen_yaw() const { return screen_yaw_; }
+    // A crowd figure is one of many alike (a runner squad, a wave of chasers): drawn with the
+    // coarsest mesh at any size, its pose shared with every crowd figure of the same build in the
+    // same state and phase (clip times within a frame of each other), and drawn once where several
+    // stand on one spot in one pose. It animates and flashes as any figure does.
+    bool crowd() const { return crowd_; }
+    void set_crowd(bool on) { crowd_ = on; }
+    // What a crowd figure holds instead of its look's items, at `size` (item_size) (a runner's
+    // gun on a backward track; its off hand is empty and it attacks as the item does). None gives
+    // the look's own.
+    CharacterItem crowd_item() const { return crowd_item_; }
+    void set_crowd_item(CharacterItem item, float size = 1.0f) {
+        crowd_item_ = item;
+        crowd_item_size_ = size;
+    }
+    // The look as drawn: `look`, with the crowd item in hand while it is a crowd figure.
+    CharacterLook drawn_look() const;
     // A flash towards `color` (a hit): 0 none, 1 all of it. Gameplay tweens it back to 0.
     float flash() const { return flash_; }
     const Color& flash_color() const { return flash_color_; }
@@ -67,7 +83,9 @@ public:
 
     CharacterPoseSource pose_source() const;
     CharacterPose pose() const;
-    void rig(CharacterRig& out) const { build_character_rig(look, pose(), out); }
+    // The pose this figure's build takes from `source` (pose() is pose_from(pose_source())).
+    CharacterPose pose_from(const CharacterPoseSource& source) const;
+    void rig(CharacterRig& out) const { build_character_rig(drawn_look(), pose(), out); }
 
     // World positions, posed as drawn this frame.
     Vec3 hand_position(bool right = true) const;
@@ -82,6 +100,9 @@ private:
     FigureTint tint_;
     bool visible_ = true;
     bool screen_space_ = false;
+    bool crowd_ = false;
+    CharacterItem crowd_item_ = CharacterItem::None;
+    float crowd_item_size_ = 1.0f;
     float screen_yaw_ = 0.0f;
     float flash_ = 0;
     Color flash_color_ = Color::white();

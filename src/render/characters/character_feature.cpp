@@ -122,6 +122,8 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
     records_.clear();
     groups_.clear();
     outlines_.clear();
+    crowd_poses_.clear();
+    drawn_.clear();
     uploaded_ = false;
     if (!frame.camera) return;
 
@@ -129,6 +131,9 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
 
     ui_.clear();
     ui_models_.clear();
+    // Decided on the last frame's crowd, which a frame hardly changes.
+    const bool big_crowd = crowd_drawn_ >= kBigCrowd;
+    crowd_drawn_ = 0;
     for (const CharacterModel* model : CharacterModel::all(*frame.engine)) {
         if (model->screen_space()) {
             if (model->visible() && model->look.height > 0) collect_ui(frame, *model, id, list);
@@ -142,7 +147,8 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
             {glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
         const Vec3 centre = Vec3(world * Vec4(0, 0.5f * height, 0, 1));
         // Raised arms and long weapons reach past the head.
-        const float radius = height * scale * (0.8f + 0.5f * model->look.item_size);
+        const CharacterLook look = model->drawn_look();
+        const float radius = height * scale * (0.8f + 0.5f * look.item_size);
         if (!frame.sphere_visible(centre, radius)) {
             ++stats_.culled;
             continue;
@@ -154,11 +160,24 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
             break;
         }
         const float distance = glm::dot(centre - frame.camera_position, frame.camera_forward);
-        const FigureKey key = FigureKey::of(model->look,
-                                            detail_for(frame.projected_radius(0.5f * height * scale, distance)));
+        int level = detail_for(frame.projected_radius(0.5f * height * scale, distance));
+        const Outline* outline = outlined_.outline_of(model);
+        uint32_t pose = kOwnPose;
+        const bool crowd = model->crowd() && !outline;
+        // In a big crowd each figure is small on a phone and there are hundreds: a level coarser.
+        if (crowd && big_crowd) level = std::min(level + 1, kCharacterDetailLevels - 1);
+        const FigureKey key = FigureKey::of(look, level);
         const uint32_t figure = figure_for(key.packed(), key);
+        if (crowd) {
+            pose = crowd_poses_.pose_of(*model);
+            if (!first_on_spot(*model, figure, pose, world)) {
+                ++stats_.merged;
+                continue;
+            }
+            ++crowd_drawn_;
+        }
         if (counts_[figure]++ == 0) groups_.push_back({figure, 0, 0});
-        records_.push_back({model, outlined_.outline_of(model), figure});
+        records_.push_back({model, outline, figure, pose});
     }
     if (records_.empty() && ui_.empty()) return;
 
@@ -173,7 +192,7 @@ void CharacterFeature::collect(const FrameContext& frame, uint16_t id, DrawList&
     rows_.resize((size_t(row) + ui_.size()) * kFigureTexels * 4);
     for (const Record& r : records_) {
         const uint32_t at = next_row_[r.figure]++;
-        write_row(at, *r.model, r.outline, r.model->transform().local_to_world());
+        write_row(at, *r.model, r.outline, r.model->transform().local_to_world(), r.pose);
         if (r.outline) outlines_.push_back({r.figure, at});
     }
     // The interface's figures stand at their own origin, turned towards the viewer.
@@ -243,10 +262,38 @@ void CharacterFeature::draw_ui(const FrameContext& frame, std::span<const DrawIt
     gl_.Disable(GL_DEPTH_TEST);
 }
 
-void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, const Outline* outline, const Mat4& world) {
-    const CharacterPose pose = model.pose();
-    CharacterRig rig;
-    build_character_rig(model.look, pose, rig);
+bool CharacterFeature::first_on_spot(const CharacterModel& model, uint32_t figure, uint32_t pose, const Mat4& world) {
+    ItemHash h;
+    h.add(figure);
+    h.add(pose);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 3; ++r) h.add_place(world[c][r]);
+    h.add(static_cast<uint32_t>(model.tint()));
+    h.add(model.flash());
+    h.add(model.flash_color());
+    const CharacterLook& l = model.look;
+    for (const Color* c : {&l.body, &l.skin, &l.arms, &l.legs, &l.accent, &l.eyes, &l.headgear_color, &l.item_color,
+                           &l.cape_color, &l.glow})
+        h.add(*c);
+    h.add(static_cast<uint32_t>(l.glowing_eyes));
+    return drawn_.first(h.value);
+}
+
+void CharacterFeature::write_row(uint32_t row, const CharacterModel& model, const Outline* outline, const Mat4& world,
+                                 uint32_t shared) {
+    CharacterPose pose;
+    CharacterRig own;
+    const CharacterRig* rig_of = &own;
+    if (shared != kOwnPose) {
+        const CrowdPoseCache::Pose& p = crowd_poses_[shared];
+        rig_of = &p.rig;
+        pose.item_shown = p.item_shown;
+        pose.glow = p.glow;
+    } else {
+        pose = model.pose();
+        build_character_rig(model.drawn_look(), pose, own);
+    }
+    const CharacterRig& rig = *rig_of;
     float* t = &rows_[size_t(row) * kFigureTexels * 4];
     const Mat4* bones[kFigureBoneCount] = {&rig.torso,  &rig.head,    &rig.arm[0],  &rig.arm[1], &rig.leg[0],
                                            &rig.leg[1], &rig.hand[0], &rig.hand[1], &rig.cape};

@@ -12,12 +12,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene3d/crowd_pose_cache.h"
 #include "render/characters/character_figure.h"
 #include "render/characters/character_mesh_builder.h"
 #include "render/gl/shader_program.h"
 #include "render/mesh/outlined_set.h"
 #include "render/render_feature.h"
 #include "render/render_stats.h"
+#include "render/seen_set.h"
 
 namespace zg {
 
@@ -37,6 +39,9 @@ public:
     // (level 0 from the first).
     static constexpr float kDetailRadius[kCharacterDetailLevels - 1] = {50.0f, 26.0f};
     static int detail_for(float screen_half_height);
+    // From this many crowd figures drawn in a frame, crowd figures take a level coarser than
+    // their size gives.
+    static constexpr uint32_t kBigCrowd = 120;
     // Kinds of figure met so far (each a mesh on the GPU, kept for the feature's life).
     size_t figure_kinds() const { return figures_.size(); }
 
@@ -45,10 +50,12 @@ private:
         GLuint vertex_array = 0, vertex_buffer = 0, index_buffer = 0;
         GLsizei index_count = 0;
     };
+    static constexpr uint32_t kOwnPose = ~0u;
     struct Record {
         const CharacterModel* model;
         const Outline* outline;
         uint32_t figure;
+        uint32_t pose;  // in crowd_poses_, or kOwnPose
     };
     struct Group {
         uint32_t figure, first_row, count;
@@ -65,7 +72,10 @@ private:
     static constexpr uint32_t kUiItemBase = 2;
 
     uint32_t figure_for(uint32_t key, const FigureKey& k);
-    void write_row(uint32_t row, const CharacterModel& model, const Outline* outline, const Mat4& world);
+    void write_row(uint32_t row, const CharacterModel& model, const Outline* outline, const Mat4& world,
+                   uint32_t pose = kOwnPose);
+    // False when a crowd figure of the same kind already stands there in the same pose and colours.
+    bool first_on_spot(const CharacterModel& model, uint32_t figure, uint32_t pose, const Mat4& world);
     // The UI figures' pending records; false when the model has no rectangle on a drawn canvas.
     bool collect_ui(const FrameContext& frame, const CharacterModel& model, uint16_t id, DrawList& list);
     void draw_ui(const FrameContext& frame, std::span<const DrawItem> items);
@@ -94,6 +104,9 @@ private:
 
     // Per-frame storage, kept between frames so steady frames allocate nothing.
     std::vector<Record> records_;
+    CrowdPoseCache crowd_poses_;
+    SeenSet drawn_;  // crowd figures drawn this frame
+    uint32_t crowd_drawn_ = 0;
     std::vector<uint32_t> counts_;  // figures of each kind this frame
     std::vector<Group> groups_;
     std::vector<uint32_t> next_row_;

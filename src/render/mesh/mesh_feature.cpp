@@ -67,6 +67,7 @@ uint32_t MeshFeature::add_record(const Mat4& m, const Color& color, float vertex
 
 void MeshFeature::collect(const FrameContext& frame, uint16_t id, DrawList& list) {
     records_.clear();
+    drawn_.clear();
     upload_cursor_ = 0;
     buffer_fresh_ = false;
     meshes_->collect_garbage();
@@ -89,12 +90,27 @@ void MeshFeature::collect(const FrameContext& frame, uint16_t id, DrawList& list
         const float distance = glm::dot(centre - frame.camera_position, frame.camera_forward);
         const uint32_t slot = mesh_slot(*r, frame.projected_radius(radius, distance));
         const float vertex_colors = r->use_vertex_colors() ? 1.0f : 0.0f;
+        const Outline* outline = outlined_.outline_of(r);
+        if (color.a >= 1.0f && !outline) {
+            // An opaque mesh exactly where the same mesh in the same colour already is (a crowd's
+            // props, stacked) adds nothing to the picture.
+            ItemHash h;
+            h.add(slot);
+            for (int c = 0; c < 4; ++c)
+                for (int k = 0; k < 3; ++k) h.add_place(m[c][k]);
+            h.add(color);
+            h.add(vertex_colors);
+            if (!drawn_.first(h.value)) {
+                ++stats_.merged;
+                continue;
+            }
+        }
         const uint32_t rec = add_record(m, color, vertex_colors, 0, slot);
         if (color.a < 1.0f)
             list.add(RenderPass::Transparent, id, DrawList::far_first(distance), rec);
         else
             list.add(RenderPass::Opaque, id, mesh_order(slot), rec);
-        if (const Outline* o = outlined_.outline_of(r))
+        if (const Outline* o = outline)
             list.add(RenderPass::Outline, id, mesh_order(slot), add_record(m, o->color(), 0, o->width(), slot));
     }
 }

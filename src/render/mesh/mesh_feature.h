@@ -16,6 +16,7 @@
 #include "render/mesh/outlined_set.h"
 #include "render/render_feature.h"
 #include "render/render_stats.h"
+#include "render/seen_set.h"
 
 namespace zg {
 
@@ -72,6 +73,7 @@ private:
 
     // Per-frame storage, kept between frames so steady frames allocate nothing.
     std::vector<Record> records_;
+    SeenSet drawn_;  // opaque meshes drawn this frame
     std::vector<Instance> staging_;
     OutlinedSet<MeshRenderer> outlined_;
 };
