@@ -88,7 +88,7 @@ TEST(AabbTree, ManyEqualBoxesMakeAShallowTreeAndQueriesFindThemAll) {
     auto* data = o->add_component<SphereCollider>(1.0f);
     AabbTree tree;
     std::vector<int32_t> leaves;
-    std::vector<int32_t> stack;
+    AabbTree::Stack stack;
     for (int i = 0; i < 1000; ++i) leaves.push_back(tree.insert(Aabb{Vec3(-1), Vec3(1)}, data));
     EXPECT_LE(tree.height(), 2 * 10 + 1);  // a balanced tree of 1,000 leaves stands about 11 high
     // Moving and removing keep it balanced and every leaf findable.
