@@ -15,11 +15,12 @@ constexpr int kTopDownLeafSet = 4;
 // Spares made at once when a tree has none left, at least; otherwise as many as it holds.
 constexpr int kMinGrowth = 16;
 
-// A box around nothing (each minimum above its maximum): no box overlaps it, it adds nothing to
-// the boxes of the nodes above it, and its centre, for btDbvt's choice of where a leaf goes, is
-// the origin.
+// A box around nothing (each minimum above its maximum): no box overlaps it, and it adds nothing
+// to the boxes of the nodes above it as long as real boxes lie within 1e30 of the origin. Its
+// centre, for btDbvt's choice of where a leaf goes, lies out past every real box, so spares
+// gather among themselves and new real leaves keep clear of them.
 btDbvtVolume empty_volume() {
-    return btDbvtVolume::FromMM(btVector3(FLT_MAX, FLT_MAX, FLT_MAX), btVector3(-FLT_MAX, -FLT_MAX, -FLT_MAX));
+    return btDbvtVolume::FromMM(btVector3(FLT_MAX, FLT_MAX, FLT_MAX), btVector3(-1e30f, -1e30f, -1e30f));
 }
 
 }  // namespace
