@@ -9,9 +9,6 @@ namespace zg {
 
 namespace {
 
-// Below this many leaves in one set, btDbvt's top-down build pairs leaves greedily, which chains
-// equal boxes again; its halving is what keeps them shallow.
-constexpr int kTopDownLeafSet = 4;
 // Spares made at once when a tree has none left, at least; otherwise as many as it holds.
 constexpr int kMinGrowth = 16;
 
@@ -67,6 +64,8 @@ void AabbTree::grow() {
     spares_.reserve(total);
     free_handles_.reserve(total);
     leaves_.reserve(total);
+    rebuild_leaves_.reserve(total);
+    rebuild_inner_.reserve(total);
     const btDbvtVolume v = empty_volume();
     for (int i = 0; i < count; ++i) {
         btDbvtNode* spare = tree_.insert(v, nullptr);
@@ -83,6 +82,9 @@ void AabbTree::move(int32_t leaf, const Aabb& box) {
 }
 
 void AabbTree::optimize(int passes) {
+    // Bullet's pass: a leaf put back from the root, and nodes on its way swapped so parents sit
+    // before their children in memory, which keeps walks in the cache. It puts leaves back without
+    // the turn above, so equal boxes can chain again; the depth check on later inserts catches it.
     if (tree_.m_root) tree_.optimizeIncremental(passes);
 }
 
@@ -103,12 +105,62 @@ void AabbTree::keep_shallow(btDbvtNode* leaf) {
         btDbvtNode* p = n->parent;
         if (p->childs[1] == n) std::swap(p->childs[0], p->childs[1]);
     }
-    // Boxes put in along a line can still drive a branch deep (a run of 1,000 leaves was seen at
-    // 28); a leaf much deeper than that has the tree rebuilt, which allocates its inner nodes anew.
-    const int bound = std::max(32, 4 * static_cast<int>(std::bit_width(static_cast<unsigned>(tree_.m_leaves))));
-    if (depth <= bound) return;
-    tree_.optimizeTopDown(kTopDownLeafSet);
+    // Boxes put in along a line still drive a branch deep: each new one is nearest the branch
+    // that took the one before. A leaf far deeper than a balanced tree's height has the tree
+    // rebuilt; in place, as btDbvt's own optimizeTopDown frees and allocates every inner node.
+    const int bound = std::max(16, 3 * static_cast<int>(std::bit_width(static_cast<unsigned>(tree_.m_leaves))));
+    if (depth > bound) rebuild();
+}
+
+void AabbTree::rebuild() {
     ++rebuilds_;
+    rebuild_leaves_.clear();
+    rebuild_inner_.clear();
+    AabbTree::Stack& stack = rebuild_stack_;
+    stack.clear();
+    stack.push_back(tree_.m_root);
+    while (!stack.empty()) {
+        btDbvtNode* n = const_cast<btDbvtNode*>(stack.back());
+        stack.pop_back();
+        if (n->isinternal()) {
+            rebuild_inner_.push_back(n);
+            stack.push_back(n->childs[0]);
+            stack.push_back(n->childs[1]);
+        } else {
+            rebuild_leaves_.push_back(n);
+        }
+    }
+    tree_.m_root = build(0, rebuild_leaves_.size(), nullptr);
+}
+
+btDbvtNode* AabbTree::build(size_t begin, size_t end, btDbvtNode* parent) {
+    if (end - begin == 1) {
+        btDbvtNode* leaf = rebuild_leaves_[begin];
+        leaf->parent = parent;
+        return leaf;
+    }
+    // Halve the leaves at the median of their centres along the axis the centres spread most.
+    btVector3 lo = rebuild_leaves_[begin]->volume.Center(), hi = lo;
+    for (size_t i = begin + 1; i < end; ++i) {
+        const btVector3 c = rebuild_leaves_[i]->volume.Center();
+        lo.setMin(c);
+        hi.setMax(c);
+    }
+    const int axis = (hi - lo).maxAxis();
+    const size_t mid = begin + (end - begin) / 2;
+    std::nth_element(rebuild_leaves_.begin() + static_cast<std::ptrdiff_t>(begin),
+                     rebuild_leaves_.begin() + static_cast<std::ptrdiff_t>(mid),
+                     rebuild_leaves_.begin() + static_cast<std::ptrdiff_t>(end),
+                     [axis](const btDbvtNode* a, const btDbvtNode* b) {
+                         return a->volume.Center()[axis] < b->volume.Center()[axis];
+                     });
+    btDbvtNode* node = rebuild_inner_.back();
+    rebuild_inner_.pop_back();
+    node->parent = parent;
+    node->childs[0] = build(begin, mid, node);
+    node->childs[1] = build(mid, end, node);
+    Merge(node->childs[0]->volume, node->childs[1]->volume, node->volume);
+    return node;
 }
 
 }  // namespace zg

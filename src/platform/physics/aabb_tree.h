@@ -13,8 +13,9 @@
 //     child, so equal boxes (a squad's members standing on one spot, their volley of shots) would
 //     stack into a chain as long as their number. After each insert or move, the nodes on the
 //     leaf's way down are turned so that the next tie takes the other side: equal boxes fill the
-//     tree level by level. A leaf that still lands far too deep has the tree rebuilt top-down
-//     (btDbvt::optimizeTopDown, which halves the sets it cannot split by position).
+//     tree level by level. A leaf that still lands far too deep (boxes put in along a line chain
+//     too: each is nearest the branch that took the one before) has the tree rebuilt top-down
+//     from its own nodes, as btDbvt's optimizeTopDown would free and allocate them all.
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <cmath>
@@ -43,13 +44,13 @@ public:
     void remove(int32_t leaf);
     // Gives a leaf a new box (taken out and put back where it now fits).
     void move(int32_t leaf, const Aabb& box);
-    // A little rebalancing (Bullet's incremental pass: a few leaves put back from the root).
+    // A little rebalancing (Bullet's incremental pass).
     void optimize(int passes);
     bool empty() const { return live_ == 0; }
     Aabb box(int32_t leaf) const;
     // Edges from the root to the deepest leaf (spares included); 0 for a single leaf or none.
     int height() const;
-    // How many times the tree was rebuilt because a leaf landed too deep.
+    // How many times the tree was rebuilt because a leaf landed far too deep.
     int rebuilds() const { return rebuilds_; }
 
     // visit(Collider&) for every leaf whose box overlaps `box`.
@@ -68,6 +69,9 @@ private:
     btDbvtNode*& node(int32_t leaf) { return leaves_[static_cast<size_t>(leaf)]; }
     // Keeps ties from chaining, and rebuilds the tree when `leaf` sits far too deep.
     void keep_shallow(btDbvtNode* leaf);
+    // Rebuilds the tree top-down from its own nodes.
+    void rebuild();
+    btDbvtNode* build(size_t begin, size_t end, btDbvtNode* parent);
     // Adds spare leaves (as many as the tree holds, or a few for a small one).
     void grow();
 
@@ -75,6 +79,8 @@ private:
     std::vector<btDbvtNode*> leaves_;  // by handle; nullptr for a free handle
     std::vector<int32_t> free_handles_;
     std::vector<btDbvtNode*> spares_;  // leaves in the tree with an empty box, naming no collider
+    std::vector<btDbvtNode*> rebuild_leaves_, rebuild_inner_;
+    Stack rebuild_stack_;
     int32_t live_ = 0;
     int rebuilds_ = 0;
 };
