@@ -66,6 +66,7 @@ void AabbTree::grow() {
     leaves_.reserve(total);
     rebuild_leaves_.reserve(total);
     rebuild_inner_.reserve(total);
+    rebuild_stack_.reserve(total);
     const btDbvtVolume v = empty_volume();
     for (int i = 0; i < count; ++i) {
         btDbvtNode* spare = tree_.insert(v, nullptr);

@@ -146,5 +146,38 @@ TEST(AabbTree, EqualBoxesStayBalancedAndLeavesComeBackWithoutAllocating) {
     EXPECT_LE(tree.height(), 2 * 11);
 }
 
+// Boxes put in one after another along a line (a queue of chasers) drive btDbvt into a chain:
+// each goes beside the one before. The tree is rebuilt from its own nodes, allocating nothing,
+// and finds exactly what it held.
+TEST(AabbTree, BoxesAlongALineAreRebuiltShallowWithoutAllocating) {
+    Engine engine;
+    GameObject* o = engine.create("holder");
+    auto* data = o->add_component<SphereCollider>(1.0f);
+    AabbTree tree;
+    AabbTree::Stack stack;
+    stack.reserve(64);
+    std::vector<int32_t> leaves;
+    for (int i = 0; i < 256; ++i) leaves.push_back(tree.insert(Aabb{Vec3(-1), Vec3(1)}, data));
+    for (int32_t leaf : leaves) tree.remove(leaf);
+    leaves.clear();
+    leaves.reserve(256);
+    const int before = tree.rebuilds();
+    zg::testing::AllocationCounter allocations;
+    for (int i = 0; i < 256; ++i) {
+        const Vec3 at(static_cast<float>(i), 0, 0);
+        leaves.push_back(tree.insert(Aabb{at - Vec3(0.4f), at + Vec3(0.4f)}, data));
+    }
+    allocations.stop();
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_GT(tree.rebuilds(), before);
+    EXPECT_LE(tree.height(), 3 * 10);
+    int n = 0;
+    tree.query(Aabb{Vec3(9.5f, -1, -1), Vec3(19.5f, 1, 1)}, stack, [&](Collider&) { ++n; });
+    EXPECT_EQ(n, 10);
+    n = 0;
+    tree.ray(Vec3(-5, 0, 0), Vec3(1.0f, INFINITY, INFINITY), 300.0f, stack, [&](Collider&) { ++n; });
+    EXPECT_EQ(n, 256);
+}
+
 }  // namespace
 }  // namespace zg::test
