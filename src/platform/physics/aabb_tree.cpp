@@ -85,7 +85,8 @@ void AabbTree::move(int32_t leaf, const Aabb& box) {
 void AabbTree::optimize(int passes) {
     // Bullet's pass: a leaf put back from the root, and nodes on its way swapped so parents sit
     // before their children in memory, which keeps walks in the cache. It puts leaves back without
-    // the turn above, so equal boxes can chain again; the depth check on later inserts catches it.
+    // our turn (keep_shallow), so equal boxes can chain again; the depth check of the next insert
+    // or move on that branch catches it.
     if (tree_.m_root) tree_.optimizeIncremental(passes);
 }
 
