@@ -1,6 +1,7 @@
 #pragma once
 // Counts heap allocations, to hold the per-frame path to allocating nothing. Linking this into a
-// test program replaces its global operator new (allocation_counter.cpp).
+// test program replaces its global operator new (allocation_counter.cpp); while a counter counts,
+// Bullet's allocations are counted too.
 namespace zg::testing {
 
 class AllocationCounter {

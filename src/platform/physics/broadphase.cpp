@@ -43,6 +43,10 @@ void Broadphase::remove_leaf(Collider& c) {
     c.leaf_ = AabbTree::kNull;
 }
 
+void Broadphase::optimize() {
+    for (uint32_t m = used_trees_; m; m &= m - 1) trees_[__builtin_ctz(m)].optimize(1);
+}
+
 int Broadphase::height() const {
     int h = 0;
     for (const AabbTree& t : trees_) h = std::max(h, t.height());

@@ -1,6 +1,6 @@
 #pragma once
-// The broadphase: which colliders' boxes of space overlap. One bounding-box tree per object layer
-// holds each collider's box grown by a margin; a collider that moved out of its box
+// The broadphase: which colliders' boxes of space overlap. One Bullet bounding-volume tree (btDbvt,
+// aabb_tree.h) per object layer holds each collider's box grown by a margin; a collider that moved out of its box
 // looks for partners only in the trees of the layers its own layer meets, so layers that never
 // meet (a squad's members among themselves, its shots) cost no tree walk and no pair at all. The
 // candidate pairs live in our own table (a list plus a hash index), each with the slot of its
@@ -55,6 +55,8 @@ public:
     std::vector<Pair>& pairs() { return pairs_; }
     // Removes pair i; the last pair takes its place.
     void remove_pair(size_t i);
+    // A little rebalancing of each tree, once per step.
+    void optimize();
     // The height of the tallest tree (a balanced tree of n leaves stands about log2(n) + 1).
     int height() const;
 
@@ -82,7 +84,7 @@ private:
         uint32_t pair;
     };
     std::vector<Slot> slots_;  // a power of two long, at most half full
-    std::vector<int32_t> stack_;
+    AabbTree::Stack stack_;
 };
 
 template <class Each>

@@ -62,6 +62,7 @@ void PhysicsWorld::step(float dt) {
     contacts_.begin_step(step_count_);
     integrate_bodies(dt);
     sync_for_step();
+    broadphase_->optimize();
     find_contacts();
     apply_pushes();
     contacts_.finish_step();

@@ -8,6 +8,7 @@
 
 #include "physics_fixture.h"
 #include "platform/physics/aabb_tree.h"
+#include "support/allocation_counter.h"
 
 namespace zg::test {
 namespace {
@@ -88,7 +89,7 @@ TEST(AabbTree, ManyEqualBoxesMakeAShallowTreeAndQueriesFindThemAll) {
     auto* data = o->add_component<SphereCollider>(1.0f);
     AabbTree tree;
     std::vector<int32_t> leaves;
-    std::vector<int32_t> stack;
+    AabbTree::Stack stack;
     for (int i = 0; i < 1000; ++i) leaves.push_back(tree.insert(Aabb{Vec3(-1), Vec3(1)}, data));
     EXPECT_LE(tree.height(), 2 * 10 + 1);  // a balanced tree of 1,000 leaves stands about 11 high
     // Moving and removing keep it balanced and every leaf findable.
@@ -103,6 +104,79 @@ TEST(AabbTree, ManyEqualBoxesMakeAShallowTreeAndQueriesFindThemAll) {
     EXPECT_EQ(near, 250);
     EXPECT_EQ(far, 500);
     EXPECT_EQ(crossed, 250);
+}
+
+// Equal boxes fill the tree level by level on their own (no rebuild needed), and leaves that leave
+// and come back reuse what the tree has grown: no allocation, and no query sees one that left.
+TEST(AabbTree, EqualBoxesStayBalancedAndLeavesComeBackWithoutAllocating) {
+    Engine engine;
+    GameObject* o = engine.create("holder");
+    auto* data = o->add_component<SphereCollider>(1.0f);
+    AabbTree tree;
+    AabbTree::Stack stack;
+    stack.reserve(64);
+    std::vector<int32_t> leaves;
+    for (int i = 0; i < 1024; ++i) leaves.push_back(tree.insert(Aabb{Vec3(-1), Vec3(1)}, data));
+    EXPECT_LE(tree.height(), 11);  // 1,024 leaves and the spares made on the way
+    EXPECT_EQ(tree.rebuilds(), 0);
+    auto count = [&](const Aabb& box) {
+        int n = 0;
+        tree.query(box, stack, [&](Collider&) { ++n; });
+        return n;
+    };
+    auto crossed = [&]() {
+        int n = 0;
+        tree.ray(Vec3(-50, 0, 0), Vec3(1.0f, INFINITY, INFINITY), 100.0f, stack, [&](Collider&) { ++n; });
+        return n;
+    };
+    zg::testing::AllocationCounter allocations;
+    for (int round = 0; round < 3; ++round) {
+        // A volley leaves and comes back elsewhere, then returns to the spot.
+        for (int i = 0; i < 1024; i += 2) tree.remove(leaves[static_cast<size_t>(i)]);
+        EXPECT_EQ(count(Aabb{Vec3(-2), Vec3(2)}), 512);
+        EXPECT_EQ(count(Aabb{Vec3(-1e6f), Vec3(1e6f)}), 512) << "spares are never found";
+        EXPECT_EQ(crossed(), 512);
+        for (int i = 0; i < 1024; i += 2) leaves[static_cast<size_t>(i)] = tree.insert(Aabb{Vec3(19), Vec3(21)}, data);
+        EXPECT_EQ(count(Aabb{Vec3(20), Vec3(20)}), 512);
+        for (int i = 0; i < 1024; i += 2) tree.move(leaves[static_cast<size_t>(i)], Aabb{Vec3(-1), Vec3(1)});
+        EXPECT_EQ(count(Aabb{Vec3(0), Vec3(0)}), 1024);
+    }
+    allocations.stop();
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_LE(tree.height(), 2 * 11);
+}
+
+// Boxes put in one after another along a line (a queue of chasers) drive btDbvt into a chain:
+// each goes beside the one before. The tree is rebuilt from its own nodes, allocating nothing,
+// and finds exactly what it held.
+TEST(AabbTree, BoxesAlongALineAreRebuiltShallowWithoutAllocating) {
+    Engine engine;
+    GameObject* o = engine.create("holder");
+    auto* data = o->add_component<SphereCollider>(1.0f);
+    AabbTree tree;
+    AabbTree::Stack stack;
+    stack.reserve(64);
+    std::vector<int32_t> leaves;
+    for (int i = 0; i < 256; ++i) leaves.push_back(tree.insert(Aabb{Vec3(-1), Vec3(1)}, data));
+    for (int32_t leaf : leaves) tree.remove(leaf);
+    leaves.clear();
+    leaves.reserve(256);
+    const int before = tree.rebuilds();
+    zg::testing::AllocationCounter allocations;
+    for (int i = 0; i < 256; ++i) {
+        const Vec3 at(static_cast<float>(i), 0, 0);
+        leaves.push_back(tree.insert(Aabb{at - Vec3(0.4f), at + Vec3(0.4f)}, data));
+    }
+    allocations.stop();
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_GT(tree.rebuilds(), before);
+    EXPECT_LE(tree.height(), 3 * 10);
+    int n = 0;
+    tree.query(Aabb{Vec3(9.5f, -1, -1), Vec3(19.5f, 1, 1)}, stack, [&](Collider&) { ++n; });
+    EXPECT_EQ(n, 10);
+    n = 0;
+    tree.ray(Vec3(-5, 0, 0), Vec3(1.0f, INFINITY, INFINITY), 300.0f, stack, [&](Collider&) { ++n; });
+    EXPECT_EQ(n, 256);
 }
 
 }  // namespace

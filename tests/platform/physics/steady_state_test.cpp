@@ -86,5 +86,56 @@ TEST(SteadyState, StepsAllocateNothingOnceWarm) {
     btAlignedAllocSetCustom(nullptr, nullptr);
 }
 
+// Pooled colliders leaving and coming back every step (a volley of shots fired from one spot,
+// some of them hopping between two layers) cost no allocation either, in our tables or in
+// Bullet's trees.
+TEST(SteadyState, CollidersLeavingAndComingBackEveryStepAllocateNothing) {
+    Engine engine;
+    constexpr int kLayerShots = 20, kLayerOther = 21;
+    // Shots never meet shots, as in a run.
+    engine.physics().set_layer_collision(kLayerShots, kLayerShots, false);
+    engine.physics().set_layer_collision(kLayerOther, kLayerOther, false);
+    engine.physics().set_layer_collision(kLayerShots, kLayerOther, false);
+    std::vector<GameObject*> shots;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* o = engine.create("shot");
+        o->set_layer(kLayerShots);
+        o->add_component<SphereCollider>(0.2f)->set_trigger(true);
+        o->add_component<Rigidbody>()->set_kinematic(true);
+        o->add_component<Bouncer>();
+        shots.push_back(o);
+    }
+    for (int i = 0; i < 40; ++i) {
+        GameObject* t = engine.create("target");
+        t->transform().set_position({(i % 8) * 2.0f - 8, 0, 6 + (i / 8) * 2.0f});
+        t->add_component<SphereCollider>(0.8f);
+        t->add_component<Rigidbody>()->set_kinematic(true);
+    }
+    // Each step a tenth of the shots comes back at the muzzle (equal boxes) and flies on; the
+    // oldest tenth leaves.
+    auto step = [&](int k) {
+        for (int i = 0; i < 300; ++i) {
+            GameObject* o = shots[static_cast<size_t>(i)];
+            const int age = (k - i / 30 + 1000) % 10;
+            if (age == 0) {
+                o->set_active(false);
+                if (i % 7 == 0) o->set_layer(o->layer() == kLayerShots ? kLayerOther : kLayerShots);
+                o->transform().set_position({0, 0, 0});
+                o->set_active(true);
+            } else {
+                o->transform().set_position({(i % 30 - 15) * 0.05f * age, 0, 1.5f * age});
+            }
+        }
+        engine.step(kDt);  // the frame, so the engine's own lists of what came back settle too
+    };
+    int k = 0;
+    for (; k < 200; ++k) step(k);
+    zg::testing::AllocationCounter allocations;
+    for (; k < 500; ++k) step(k);
+    allocations.stop();
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_GT(engine.physics().contact_count(), 0u);
+}
+
 }  // namespace
 }  // namespace zg::test
