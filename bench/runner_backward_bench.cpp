@@ -10,6 +10,7 @@
 #include "content/runner_stage_layout.h"
 #include "content/track_builder.h"
 #include "core/game_layers.h"
+#include "long_backward_track.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics/physics_world.h"
@@ -22,18 +23,6 @@ namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 constexpr size_t kChasers = 40;
-
-TrackFile long_backward_track() {
-    TrackFile t;
-    t.data.forward = false;
-    t.pieces.push_back({TrackPieceKind::Floor, {0, -0.25f, 2000}, {12, 0.5f, 4100}, {0.7f, 0.75f, 0.8f, 1}});
-    t.pieces.push_back({TrackPieceKind::Wall, {-6.25f, 0.6f, 2000}, {0.5f, 1.2f, 4100}, {0.3f, 0.3f, 0.4f, 1}});
-    t.pieces.push_back({TrackPieceKind::Wall, {6.25f, 0.6f, 2000}, {0.5f, 1.2f, 4100}, {0.3f, 0.3f, 0.4f, 1}});
-    t.finish.pos = {0, 1, 4000};
-    t.finish.size = {12, 2, 2};
-    t.finish.posCenter = {0, 0, 4005};
-    return t;
-}
 
 // The squad running backwards with `members` (at most its cap), shooting, with its chasers kept
 // at 40.

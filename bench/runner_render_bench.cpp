@@ -21,6 +21,7 @@
 #include "content/track_builder.h"
 #include "core/game_layers.h"
 #include "framework/ObjectPool.h"
+#include "long_backward_track.h"
 #include "offscreen_bench.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -37,18 +38,6 @@ namespace {
 constexpr double kDt = 1.0 / 60.0;
 constexpr size_t kChasers = 40;
 constexpr int32_t kMembers = 500;
-
-TrackFile long_backward_track() {
-    TrackFile t;
-    t.data.forward = false;
-    t.pieces.push_back({TrackPieceKind::Floor, {0, -0.25f, 2000}, {12, 0.5f, 4100}, {0.7f, 0.75f, 0.8f, 1}});
-    t.pieces.push_back({TrackPieceKind::Wall, {-6.25f, 0.6f, 2000}, {0.5f, 1.2f, 4100}, {0.3f, 0.3f, 0.4f, 1}});
-    t.pieces.push_back({TrackPieceKind::Wall, {6.25f, 0.6f, 2000}, {0.5f, 1.2f, 4100}, {0.3f, 0.3f, 0.4f, 1}});
-    t.finish.pos = {0, 1, 4000};
-    t.finish.size = {12, 2, 2};
-    t.finish.posCenter = {0, 0, 4005};
-    return t;
-}
 
 // Members past the squad's limit join as a recruit does, without the limit.
 void fill_squad(Run_Control& squad, int32_t target) {
