@@ -3,9 +3,9 @@
 // before it (crowd figures, shadows and shots stacked on one spot). Open addressing, cleared each
 // frame; it grows with the frame's items and then allocates nothing.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/math.h"
@@ -16,7 +16,11 @@ namespace zg {
 struct ItemHash {
     uint64_t value = 1469598103934665603ull;
     void add(uint32_t w) { value = (value ^ w) * 1099511628211ull; }
-    void add(float f) { add(std::bit_cast<uint32_t>(f)); }
+    void add(float f) {
+        uint32_t w;  // the float's bits (memcpy: the browser build's library has no bit_cast)
+        std::memcpy(&w, &f, sizeof w);
+        add(w);
+    }
     void add(const Color& c) {
         add(c.r);
         add(c.g);
