@@ -26,16 +26,10 @@ bool write_item(ItemStorage& storage, const codec::JournalEntry& e, std::string&
     return true;
 }
 
-// Finishes the save a closed page left in the journal. False with `error` when it cannot be.
-bool finish_journal(ItemStorage& storage, std::string& error) {
-    const std::optional<std::string> journal = storage.get(codec::kJournalKey);
-    if (!journal) return true;
-    const auto entries = codec::read_journal(*journal);
-    if (!entries) {
-        error = "its unfinished save (" + std::string(codec::kJournalKey) + ") is damaged";
-        return false;
-    }
-    for (const codec::JournalEntry& e : *entries) {
+// Finishes the save a closed page left in the journal (its entries, read before anything was
+// written). False with `error` when the storage refuses a write.
+bool finish_journal(ItemStorage& storage, const std::vector<codec::JournalEntry>& entries, std::string& error) {
+    for (const codec::JournalEntry& e : entries) {
         std::string why;
         if (!write_item(storage, e, why)) {
             error = "its unfinished save cannot be finished: " + why;
@@ -43,7 +37,7 @@ bool finish_journal(ItemStorage& storage, std::string& error) {
         }
     }
     storage.remove(codec::kJournalKey);
-    log_info("store: finished the save of " + std::to_string(entries->size()) + " values left by a closed page");
+    log_info("store: finished the save of " + std::to_string(entries.size()) + " values left by a closed page");
     return true;
 }
 
@@ -70,6 +64,17 @@ std::unique_ptr<WebStore> WebStore::open(std::shared_ptr<ItemStorage> storage, s
         return nullptr;
     }
 
+    // A damaged journal is refused before anything is written, so a refused storage is left as
+    // it was.
+    std::optional<std::vector<codec::JournalEntry>> journal;
+    if (const std::optional<std::string> text = storage->get(codec::kJournalKey)) {
+        journal = codec::read_journal(*text);
+        if (!journal) {
+            error = where + "its unfinished save (" + std::string(codec::kJournalKey) + ") is damaged";
+            return nullptr;
+        }
+    }
+
     // Proves that the storage takes our writes (a browser with storage switched off, or full,
     // refuses them): the mark, written again, must read back.
     std::string why;
@@ -82,7 +87,7 @@ std::unique_ptr<WebStore> WebStore::open(std::shared_ptr<ItemStorage> storage, s
         error = where + "a write is not there when read back";
         return nullptr;
     }
-    if (!finish_journal(*storage, why)) {
+    if (journal && !finish_journal(*storage, *journal, why)) {
         error = where + why;
         return nullptr;
     }

@@ -65,6 +65,11 @@ TEST(WebStore, DataThatIsNotOursIsRefusedAndLeftUntouched) {
         {"our prefix without the mark", {{"zg.v.coins", "i:5"}, {"zg.settings", "{}"}}, "without our mark"},
         {"a damaged journal", {{"zg.mark", "ZGOB 1"}, {"zg.journal", "+zg.v.a\ti:1"}}, "is damaged"},
         {"a journal reaching the mark", {{"zg.mark", "ZGOB 1"}, {"zg.journal", "+zg.mark\tACME\n"}}, "is damaged"},
+        // The mark reads as ours but is not written the way this build writes it: nothing may be
+        // written again before the journal is found damaged.
+        {"a damaged journal beside a mark written otherwise",
+         {{"zg.mark", "ZGOB 01"}, {"zg.journal", "+zg.v.a\ti:1"}},
+         "is damaged"},
     };
     for (const Case& c : cases) {
         auto items = std::make_shared<ItemMap>(c.items);
