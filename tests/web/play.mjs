@@ -132,6 +132,11 @@ const rowY = [868, 1026, 1206];
 const colX = [[160, 350, 540, 730, 916], [136, 340, 540, 744, 944], [110, 320, 540, 760, 974]];
 // The share of pixels in the space a unit takes above cell `cell` that are not the board's
 // green: skin, hair, clothes. An empty cell of the two front rows has none.
+// A cell holds a unit when this share of its pixels is reddish (skin, clothes, wood); an empty
+// cell's grass stays under 0.02. The lesson's dimming and a figure's pose move a unit's share
+// between about 0.07 and 0.15, so the line stands well below that.
+const UNIT_SHARE = 0.05;
+
 function unitShare(img, box, cell) {
   const r = Math.floor(cell / 5), c = cell % 5;
   // The back row's space stops at the board's edge, short of the ground behind it.
@@ -260,7 +265,7 @@ try {
   await page.waitForTimeout(800);
   let after = await shot(page, '2-bought');
   const share = [unitShare(before, board, cell), unitShare(after, board, cell), unitShare(after, board, free)];
-  check(share[0] < 0.02 && share[1] > 0.08 && share[2] < 0.02,
+  check(share[0] < 0.02 && share[1] > UNIT_SHARE && share[2] < 0.02,
         `the screenshot shows the bought unit on cell ${cell} (unit pixels before ${share[0].toFixed(3)}, ` +
         `after ${share[1].toFixed(3)}; empty cell ${free}: ${share[2].toFixed(3)})`);
 
@@ -274,7 +279,7 @@ try {
   }, 15000);
   await page.waitForTimeout(800);
   after = await shot(page, '3-dragged');
-  check(unitShare(after, board, target) > 0.08 && unitShare(after, board, 2) < 0.02,
+  check(unitShare(after, board, target) > UNIT_SHARE && unitShare(after, board, 2) < 0.02,
         `the dragged unit stands on cell ${target}, cell 2 is free (${unitShare(after, board, target).toFixed(3)}, ` +
         `${unitShare(after, board, 2).toFixed(3)})`);
 
@@ -299,7 +304,7 @@ try {
   await run(page, positions.length + 1);
   after = await shot(page, '4-reloaded');
   const free2 = emptyBeside(await team(page), cell);
-  check(unitShare(after, board, cell) > 0.08 && (free2 === undefined || unitShare(after, board, free2) < 0.02),
+  check(unitShare(after, board, cell) > UNIT_SHARE && (free2 === undefined || unitShare(after, board, free2) < 0.02),
         `after the reload the bought unit stands on cell ${cell} again (${unitShare(after, board, cell).toFixed(3)})`);
   const coins = await page.evaluate(() => localStorage.getItem('zg.v.long_coin'));
   step(`coins after the reload: ${coins}`);
@@ -329,7 +334,7 @@ try {
         `the page opened again keeps the purchase: ${JSON.stringify(reopened)}`);
   await run(page, reopened.length + 1);
   after = await shot(page, '5-reopened');
-  check(unitShare(after, board, newest.index_pos) > 0.08,
+  check(unitShare(after, board, newest.index_pos) > UNIT_SHARE,
         `and shows the unit bought before the tab closed on cell ${newest.index_pos} ` +
         `(${unitShare(after, board, newest.index_pos).toFixed(3)})`);
   await context.close();
