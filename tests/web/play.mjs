@@ -125,6 +125,17 @@ async function shot(page, name) {
   const buffer = await page.screenshot({ path: path.join(outDir, `${name}.png`) });
   return decodePng(buffer);
 }
+// Screenshots until `looksRight` holds of one, for a few seconds: coins still flying to the
+// counter, a figure's drop onto its cell or a slow frame under load can hide a unit from one
+// picture, but a unit that is not there never shows in any. The last picture is kept.
+async function shotUntil(page, name, looksRight, seconds = 6) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const img = await shot(page, name);
+    if (looksRight(img) || Date.now() > end) return img;
+    await page.waitForTimeout(400);
+  }
+}
 
 // Where the board's cells are on the screen, in canvas units: the ground point of each cell of
 // the three rows of five (measured on the native build at 9:16; the camera is the same).
@@ -262,8 +273,8 @@ try {
   const bought = positions.find(p => p.type === 1 && !has(army1, 1, p.index_pos));
   check(bought, `the ranged unit was bought onto the board: ${JSON.stringify(positions)}`);
   const cell = bought.index_pos, free = emptyBeside(positions, cell);
-  await page.waitForTimeout(800);
-  let after = await shot(page, '2-bought');
+  let after = await shotUntil(page, '2-bought',
+                              img => unitShare(img, board, cell) > UNIT_SHARE && unitShare(img, board, free) < 0.02);
   const share = [unitShare(before, board, cell), unitShare(after, board, cell), unitShare(after, board, free)];
   check(share[0] < 0.02 && share[1] > UNIT_SHARE && share[2] < 0.02,
         `the screenshot shows the bought unit on cell ${cell} (unit pixels before ${share[0].toFixed(3)}, ` +
@@ -277,8 +288,8 @@ try {
     const p = await team(page);
     return has(p, 0, target) ? p : null;
   }, 15000);
-  await page.waitForTimeout(800);
-  after = await shot(page, '3-dragged');
+  after = await shotUntil(page, '3-dragged',
+                          img => unitShare(img, board, target) > UNIT_SHARE && unitShare(img, board, 2) < 0.02);
   check(unitShare(after, board, target) > UNIT_SHARE && unitShare(after, board, 2) < 0.02,
         `the dragged unit stands on cell ${target}, cell 2 is free (${unitShare(after, board, target).toFixed(3)}, ` +
         `${unitShare(after, board, 2).toFixed(3)})`);
@@ -302,8 +313,9 @@ try {
   check(has(positions, 1, cell) && has(positions, 0, target),
         `after the reload the saved army is there: ${JSON.stringify(positions)}`);
   await run(page, positions.length + 1);
-  after = await shot(page, '4-reloaded');
   const free2 = emptyBeside(await team(page), cell);
+  after = await shotUntil(page, '4-reloaded', img => unitShare(img, board, cell) > UNIT_SHARE &&
+                                                     (free2 === undefined || unitShare(img, board, free2) < 0.02));
   check(unitShare(after, board, cell) > UNIT_SHARE && (free2 === undefined || unitShare(after, board, free2) < 0.02),
         `after the reload the bought unit stands on cell ${cell} again (${unitShare(after, board, cell).toFixed(3)})`);
   const coins = await page.evaluate(() => localStorage.getItem('zg.v.long_coin'));
@@ -333,7 +345,7 @@ try {
         await page.evaluate(() => localStorage.getItem('zg.v.long_coin')) === coinsAfter,
         `the page opened again keeps the purchase: ${JSON.stringify(reopened)}`);
   await run(page, reopened.length + 1);
-  after = await shot(page, '5-reopened');
+  after = await shotUntil(page, '5-reopened', img => unitShare(img, board, newest.index_pos) > UNIT_SHARE);
   check(unitShare(after, board, newest.index_pos) > UNIT_SHARE,
         `and shows the unit bought before the tab closed on cell ${newest.index_pos} ` +
         `(${unitShare(after, board, newest.index_pos).toFixed(3)})`);
