@@ -3,8 +3,8 @@
 // TAP TO PLAY and lets the squad run the first track, plays the first lesson by touch (buys the
 // ranged unit, drags the melee one to the marked cell), looks for the bought unit on its cell in
 // a screenshot, reloads the page and finds the army again, then buys once more, closes the tab
-// and the browser at once and finds that purchase too when the page opens again. Also: the
-// page's fit on a phone and a desktop, and its messages when WebGL 2 or the game's files are
+// and the browser at once and finds that purchase too when the page opens again; a second tab
+// waits until the first is closed. Also: the page's fit on a phone and a desktop, and its messages when WebGL 2 or the game's files are
 // missing.
 //
 //   node play.mjs WEB_BUILD_DIR OUT_DIR      (tools/web_test.sh runs it)
@@ -349,6 +349,29 @@ try {
   check(unitShare(after, board, newest.index_pos) > UNIT_SHARE,
         `and shows the unit bought before the tab closed on cell ${newest.index_pos} ` +
         `(${unitShare(after, board, newest.index_pos).toFixed(3)})`);
+
+  // ---- a second tab of the game waits for the first to close ----------------------------
+  const second = await context.newPage();
+  const secondLog = [];
+  second.on('console', m => secondLog.push(m.text()));
+  await second.goto(url);
+  const waiting = await second.waitForFunction(() => {
+    const s = document.getElementById('status').textContent;
+    return /already open in another tab/.test(s) ? s : null;
+  }, null, { timeout: 30000 }).then(h => h.jsonValue(), () => null);
+  await second.waitForTimeout(1500);
+  await second.screenshot({ path: path.join(outDir, '6-second-tab.png') });
+  check(waiting && await second.evaluate(() => window.zgPage.firstFrameAt === null && !window.zgPage.failed),
+        `a second tab does not start the game while the first plays: "${(waiting || '').replace(/\n/g, ' | ')}"`);
+  const armyAtClose = (await team(page)).length;
+  await page.close();
+  current = second;
+  const started = await second.waitForFunction(() => window.zgPage.firstFrameAt !== null || window.zgPage.failed,
+                                               null, { timeout: 60000 }).then(() => true, () => false);
+  const secondFailed = await second.evaluate(() => window.zgPage.failed), secondArmy = await team(second);
+  check(started && !secondFailed && secondArmy.length === armyAtClose,
+        `and starts, with the same army of ${secondArmy.length}, once the first tab is closed ` +
+        `(${secondFailed || secondLog.filter(l => /^page:/.test(l)).join('; ')})`);
   await context.close();
 
   // ---- the page on a desktop, and its messages ------------------------------------------
@@ -360,7 +383,7 @@ try {
   const dbox = await canvasBox(page);
   check(Math.abs(dbox.h - 800) < 1 && Math.abs(dbox.x + dbox.w / 2 - 640) < 1 && Math.abs(dbox.w / dbox.h - 9 / 16) < 0.01,
         `on a desktop the canvas is letterboxed at 9:16 (${dbox.w} x ${dbox.h} at ${dbox.x},${dbox.y})`);
-  await shot(page, '6-desktop');
+  await shot(page, '7-desktop');
   await desktop.close();
 
   const noGl = await browser.newContext(phone);
@@ -376,7 +399,7 @@ try {
     .then(h => h.jsonValue());
   check(/WebGL 2/.test(noGlText), `without WebGL 2 the page says so: "${noGlText.split('\n')[0]}"`);
   await page.waitForTimeout(400);  // the message fades in
-  await shot(page, '7-no-webgl2');
+  await shot(page, '8-no-webgl2');
   await noGl.close();
 
   // Storage of another program under our prefix: the game refuses it, says so and leaves it.
@@ -394,7 +417,7 @@ try {
   check(/another program/.test(foreignText) && await page.evaluate(() => localStorage.getItem('zg.mark')) === 'ACME 7',
         `storage that is not ours is refused and left as it was: "${foreignText.replace(/\n/g, ' | ')}"`);
   await page.waitForTimeout(400);  // the message fades in
-  await shot(page, '8-foreign-storage');
+  await shot(page, '9-foreign-storage');
   await foreign.close();
 
   missing = '.wasm';
@@ -405,7 +428,7 @@ try {
     .then(h => h.jsonValue());
   check(/could not start/.test(noWasmText), `without its wasm file the page says so: "${noWasmText.replace(/\n/g, ' | ')}"`);
   await page.waitForTimeout(400);  // the message fades in
-  await shot(page, '9-no-wasm');
+  await shot(page, '10-no-wasm');
   await noWasm.close();
   missing = null;
   await browser.close();
