@@ -180,9 +180,9 @@ void Run_Control::AddAlly(Run_Ally& runAlly) {
     CheckLose();
 }
 
-void Run_Control::RemoveAlly(Run_Ally& ally, bool formationAndDelay) {
+bool Run_Control::RemoveAlly(Run_Ally& ally, bool formationAndDelay) {
     const auto it = std::find(allies.begin(), allies.end(), zg::Ref<Run_Ally>(&ally));
-    if (it == allies.end()) return;
+    if (it == allies.end()) return false;
     allies.erase(it);
     ally.Die();
     CheckLose();
@@ -195,6 +195,7 @@ void Run_Control::RemoveAlly(Run_Ally& ally, bool formationAndDelay) {
             s->SetRunningBox();
         });
     }
+    return true;
 }
 
 void Run_Control::RemoveAlly(int32_t count) {

@@ -77,7 +77,8 @@ public:
     void CheckCanvas();
     void AddAlly(int32_t count);
     void AddAlly(Run_Ally& runAlly);
-    void RemoveAlly(Run_Ally& ally, bool formationAndDelay);
+    // False when `ally` is no longer a member (another hit took it earlier in the same step).
+    bool RemoveAlly(Run_Ally& ally, bool formationAndDelay);
     void RemoveAlly(int32_t count);
     void PlayAnimAllies(Run_StatePlayer statePlayer, bool nextIsRun);
     void Jump() { PlayAnimAllies(Run_StatePlayer::Jump, false); }

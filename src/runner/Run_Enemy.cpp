@@ -82,8 +82,10 @@ void Run_Enemy::on_trigger_enter(zg::Collider& other) {
     Run_Control* squad = Run_Control::Instance;
     Run_Ally* member = other.game_object().get_component<Run_Ally>();
     if (squad && member && !squad->immortal) {
+        // Every touch of one step is delivered: a member another chaser took in this step is
+        // gone, and this chaser runs on to the next one, so each chaser costs the squad one.
+        if (!squad->RemoveAlly(*member, true)) return;
         if (SoundControl* s = SoundControl::instance()) s->PlayShot(s->runAllyDie, 0.7f);
-        squad->RemoveAlly(*member, true);
     }
     AttackPlayer(false);
 }

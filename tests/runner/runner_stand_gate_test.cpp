@@ -40,6 +40,18 @@ TEST_F(RunnerStandGate, TheGateAddsAfterTheWaveIsSizedAndTheStandKeepsWhatItBrou
     EXPECT_EQ(squad->GetCount(), 6) << "each chaser took one member";
 }
 
+// Chasers arrive together and touch members in the same step: a member one of them took is not
+// taken again, so a big squad loses one member a chaser, as a small one does (but for the few its
+// shots bring down on the way).
+TEST_F(RunnerStandGate, EachChaserOfABigWaveTakesItsOwnMember) {
+    to_finish(60);
+    EXPECT_EQ(lc->enemies.size(), 59u);
+    for (int f = 0; f < 60 * 10 && !squad->finished(); ++f) frames(1);
+    ASSERT_TRUE(squad->finished());
+    EXPECT_GE(squad->GetCount(), 6) << "the gate's five and the one the wave spares";
+    EXPECT_LE(squad->GetCount(), 9) << "chasers spent on a member already taken";
+}
+
 TEST_F(RunnerStandGate, ALoneSurvivorWinsAtTheFinishAndTakesNoGateAfterIt) {
     to_finish(1);
     ASSERT_TRUE(squad->finished()) << "the chasers drop at once";
