@@ -54,8 +54,8 @@ const url = `http://127.0.0.1:${server.address().port}/zorblin.html`;
 step(`serving ${webDir} at ${url}`);
 
 // ---- the browser ------------------------------------------------------------------------
-const launchArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-                    '--autoplay-policy=no-user-gesture-required'];
+// The browser's own autoplay rule stays: sound may start only from the player's touch.
+const launchArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
 if (process.getuid && process.getuid() === 0) launchArgs.push('--no-sandbox');
 const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zg-web-test-'));
@@ -257,6 +257,11 @@ try {
   let positions = await team(page);
   const army1 = positions;
   check(positions.length === 2, `the survivor joined the board: ${JSON.stringify(positions)}`);
+  const sound = await page.evaluate(() => {
+    const sdl = window.Module && Module.SDL2;
+    return sdl && sdl.audioContext ? `${sdl.audioContext.state}, ${sdl.audio ? 'the game plays into it' : 'the game has not opened it'}` : 'none';
+  });
+  check(/^running, the game plays/.test(sound), `the sound runs after the first touch (audio context: ${sound})`);
   const board = await canvasBox(page);
   let before = await shot(page, '1-board');
   const frames = await frameTimes(page, 3);

@@ -1,7 +1,9 @@
 // In the browser: a page may start its sound only once the player has touched, clicked or typed,
 // and SDL's audio must be opened on the main thread (there are no others). So the opener waits
 // for the first such event and opens the device in the frame after it; until then the game's
-// sounds go to the silent recorder, as on a desktop before the worker is done.
+// sounds go to the silent recorder, as on a desktop before the worker is done. The page
+// (web/index.html) makes the audio context inside the touch's own handler, where every browser
+// lets it start, and SDL takes that context when it opens the device.
 #include "render/audio/audio_device_opener.h"
 
 #include <emscripten/html5.h>
