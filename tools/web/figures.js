@@ -10,8 +10,11 @@ const { chromium } = require('playwright-core');
   const page = await browser.newPage({ viewport: { width: 540, height: 960 } });
   await page.addInitScript(() => {
     window.__zgLog = [];
-    const keep = console.log.bind(console);
-    console.log = (...a) => { window.__zgLog.push([performance.now(), a.join(' ')]); keep(...a); };
+    // The game's log reaches the page's console through both (its errors and warnings as warnings).
+    for (const level of ['log', 'warn']) {
+      const keep = console[level].bind(console);
+      console[level] = (...a) => { window.__zgLog.push([performance.now(), a.join(' ')]); keep(...a); };
+    }
   });
   page.on('console', m => { if (!m.text().includes('GL Driver')) console.log('  page: ' + m.text()); });
   page.on('pageerror', e => console.log('PAGE ERROR ' + e.message));
