@@ -309,6 +309,14 @@ try {
     return Math.round(us * 10) / 10;
   });
   step(`a store write (localStorage.setItem) takes ${figures.store_write_us} us (mean of 2000)`);
+  // Before each write the store reads its session token back.
+  figures.store_check_us = await page.evaluate(() => {
+    const n = 2000, t = performance.now();
+    let same = 0;
+    for (let i = 0; i < n; ++i) same += localStorage.getItem('zg.session') !== null;
+    return Math.round((performance.now() - t) * 1000 / n * 10) / 10 + 0 * same;
+  });
+  step(`and the session check before it (localStorage.getItem) ${figures.store_check_us} us`);
 
   // ---- reloaded: the army is there ------------------------------------------------------
   log = [];
@@ -377,6 +385,24 @@ try {
   check(started && !secondFailed && secondArmy.length === armyAtClose,
         `and starts, with the same army of ${secondArmy.length}, once the first tab is closed ` +
         `(${secondFailed || secondLog.filter(l => /^page:/.test(l)).join('; ')})`);
+
+  // Where the page cannot hold its lock (served over plain http to a phone), a third tab starts
+  // at once: from then on the store of the tab already playing refuses to write, so its next
+  // purchase undoes nothing of the third's, and it says so.
+  const third = await context.newPage();
+  await third.addInitScript(() => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }));
+  await load(third, []);
+  const storedAtThird = await third.evaluate(() => JSON.stringify(Object.entries(localStorage).filter(([k]) => k.startsWith('zg.v.')).sort()));
+  await tap(second, 890, 1675);
+  const stopped = await second.waitForFunction(() => window.zgPage.failed, null, { timeout: 15000 })
+    .then(h => h.jsonValue(), () => null);
+  const storedAfter = await third.evaluate(() => JSON.stringify(Object.entries(localStorage).filter(([k]) => k.startsWith('zg.v.')).sort()));
+  await second.waitForTimeout(500);  // the message's fade-in
+  await second.screenshot({ path: path.join(outDir, '6-taken-over.png') });
+  check(stopped && /opened in another tab/.test(stopped) && storedAfter === storedAtThird,
+        `a tab playing when the game opens in another stops writing and says so: "${(stopped || '').replace(/\n/g, ' | ')}"` +
+        ` (${secondLog.find(l => /refused/.test(l)) || 'no refusal in its log'}` +
+        `${storedAfter === storedAtThird ? '' : '; but the storage changed'})`);
   await context.close();
 
   // ---- the page on a desktop, and its messages ------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/store/web_store.h"
 
 #include <algorithm>
+#include <random>
 
 #include "platform/log.h"
 #include "platform/store/web_store_codec.h"
@@ -39,6 +40,16 @@ bool finish_journal(ItemStorage& storage, const std::vector<codec::JournalEntry>
     storage.remove(codec::kJournalKey);
     log_info("store: finished the save of " + std::to_string(entries.size()) + " values left by a closed page");
     return true;
+}
+
+// 48 random bits as 12 hex digits: tells one page's open from any other's.
+std::string fresh_session() {
+    std::random_device source;
+    const uint64_t bits = (static_cast<uint64_t>(source()) << 16) ^ source();
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(12, '0');
+    for (size_t i = 0; i < out.size(); ++i) out[i] = kHex[(bits >> (4 * i)) & 0xf];
+    return out;
 }
 
 }  // namespace
@@ -91,6 +102,12 @@ std::unique_ptr<WebStore> WebStore::open(std::shared_ptr<ItemStorage> storage, s
         error = where + why;
         return nullptr;
     }
+    // From here on this page is the one that writes.
+    std::string session = fresh_session();
+    if (!storage->set(codec::kSessionKey, session, why)) {
+        error = where + "it cannot be written: " + why;
+        return nullptr;
+    }
 
     Items items;
     std::vector<std::string> strays;
@@ -110,11 +127,16 @@ std::unique_ptr<WebStore> WebStore::open(std::shared_ptr<ItemStorage> storage, s
     if (!strays.empty() || unreadable > 0)
         log_warning("store: " + std::to_string(strays.size() + unreadable) +
                     " saved values cannot be read (edited by hand?) and read as absent");
-    return std::unique_ptr<WebStore>(new WebStore(std::move(storage), std::move(items), std::move(strays)));
+    return std::unique_ptr<WebStore>(
+        new WebStore(std::move(storage), std::move(items), std::move(strays), std::move(session)));
 }
 
-WebStore::WebStore(std::shared_ptr<ItemStorage> storage, Items items, std::vector<std::string> strays)
-    : storage_(std::move(storage)), items_(std::move(items)), strays_(std::move(strays)) {}
+WebStore::WebStore(std::shared_ptr<ItemStorage> storage, Items items, std::vector<std::string> strays,
+                   std::string session)
+    : storage_(std::move(storage)),
+      items_(std::move(items)),
+      strays_(std::move(strays)),
+      session_(std::move(session)) {}
 
 const std::string* WebStore::item_of(std::string_view key) const {
     if (in_transaction()) {
@@ -143,7 +165,16 @@ std::optional<std::string> WebStore::find_string(std::string_view key) const {
 
 bool WebStore::has_key(std::string_view key) const { return item_of(key) != nullptr; }
 
+bool WebStore::taken_over() const {
+    if (!taken_over_) taken_over_ = storage_->get(codec::kSessionKey) != session_;
+    return taken_over_;
+}
+
 bool WebStore::refused(std::string_view action, std::string_view key) const {
+    if (taken_over()) {
+        log_error("store: " + std::string(action) + " \"" + std::string(key) + "\" refused: " + kTakenOver);
+        return true;
+    }
     if (!stuck_) return false;
     log_error("store: " + std::string(action) + " \"" + std::string(key) +
               "\" refused: an earlier save could not be finished; reload the page");
@@ -240,6 +271,10 @@ std::vector<std::string> WebStore::keys() const {
 bool WebStore::open_transaction() {
     pending_.clear();
     pending_strays_removed_ = false;
+    if (taken_over()) {
+        log_error(std::string("store: a transaction was refused: ") + kTakenOver);
+        return false;
+    }
     if (!stuck_) return true;
     log_error("store: a transaction was refused: an earlier save could not be finished; reload the page");
     return false;
@@ -268,6 +303,10 @@ bool WebStore::apply(const Pending& pending) {
             before.push_back(storage_->get(stray));
         }
     if (entries.empty()) return true;
+    if (taken_over()) {  // since the transaction began
+        log_error(std::string("store: committing refused: ") + kTakenOver);
+        return false;
+    }
 
     std::string why;
     const bool journaled = entries.size() > 1;

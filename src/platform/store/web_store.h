@@ -16,6 +16,13 @@
 // under "zg." without our mark, a mark of another program or of a newer layout, a damaged
 // journal. A storage that refuses our mark (switched off, full) is refused too. Items of other
 // pages of the same origin are never read nor written, and delete_all() leaves them.
+//
+// One page writes: each open puts a fresh token in the session item, and a store whose token is
+// no longer there refuses every write from then on. Another tab or window of the game opened
+// since (where the page cannot hold its one-tab lock, or a frozen background tab woken up) has
+// read the storage after this one and plays on from there; what this one holds is older, and
+// writing it would undo that tab's progress. The refusal's log line says so, and the page shows
+// it over the game.
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +35,11 @@ namespace zg {
 
 class WebStore final : public KeyValueStore {
 public:
+    // Why writes are refused once another page has opened the store (the page looks for it in
+    // the game's log: web/index.html).
+    static constexpr const char* kTakenOver =
+        "the game was opened in another tab or window since; reload this one to play here";
+
     static std::unique_ptr<WebStore> open(std::shared_ptr<ItemStorage> storage, std::string& error);
 
     // The page's storage, for the services that keep their items beside the store's.
@@ -52,12 +64,13 @@ private:
     // A transaction's writes: an item text, or nullopt for a removal.
     using Pending = std::map<std::string, std::optional<std::string>, std::less<>>;
 
-    WebStore(std::shared_ptr<ItemStorage> storage, Items items, std::vector<std::string> strays);
+    WebStore(std::shared_ptr<ItemStorage> storage, Items items, std::vector<std::string> strays, std::string session);
 
     const std::string* item_of(std::string_view key) const;
     bool put(std::string_view key, const std::string& item);
     bool remove(std::string_view key);
     bool refused(std::string_view action, std::string_view key) const;
+    bool taken_over() const;
     bool apply(const Pending& pending);
 
     std::shared_ptr<ItemStorage> storage_;
@@ -70,6 +83,8 @@ private:
     // A commit that could neither finish nor be undone leaves its journal for the next open to
     // finish; until then every write is refused, so nothing is kept that the journal would undo.
     bool stuck_ = false;
+    std::string session_;  // this page's token (short enough to read back without allocating)
+    mutable bool taken_over_ = false;
     std::string item_key_;  // scratch, so that steady writes allocate nothing
     std::string item_;
 };

@@ -25,6 +25,8 @@ inline constexpr std::string_view kPrefix = "zg.";
 inline constexpr std::string_view kMarkKey = "zg.mark";
 inline constexpr std::string_view kValuePrefix = "zg.v.";
 inline constexpr std::string_view kJournalKey = "zg.journal";
+// The token of the page that opened the store last: the one page that may write (web_store.h).
+inline constexpr std::string_view kSessionKey = "zg.session";
 inline constexpr std::string_view kMarkWord = "ZGOB";  // our application id, as in the SQLite file's header
 inline constexpr int32_t kLayoutVersion = 1;
 

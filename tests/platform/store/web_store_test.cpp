@@ -49,7 +49,8 @@ TEST(WebStore, EachWriteIsInTheBrowsersStorageWhenTheCallReturns) {
     EXPECT_EQ(again->keys(), (std::vector<std::string>{odd, "coins", "team"}));
 
     ASSERT_TRUE(again->delete_all());
-    EXPECT_EQ(*items, (ItemMap{{"theme", "dark"}, {"zg.mark", "ZGOB 1"}})) << "other pages' items stay";
+    EXPECT_EQ(*items, (ItemMap{{"theme", "dark"}, {"zg.mark", "ZGOB 1"}, {"zg.session", items->at("zg.session")}}))
+        << "other pages' items stay";
 }
 
 TEST(WebStore, DataThatIsNotOursIsRefusedAndLeftUntouched) {
@@ -106,7 +107,50 @@ TEST(WebStore, ValuesDamagedByHandReadAsAbsent) {
     ASSERT_TRUE(store->set_int(key(0), 3)) << "a damaged value is replaced by a write";
     EXPECT_EQ(store->find_int(key(0)), 3);
     ASSERT_TRUE(store->delete_all());
-    EXPECT_EQ(*items, (ItemMap{{"other", "x"}, {"zg.mark", "ZGOB 1"}}));
+    EXPECT_EQ(*items, (ItemMap{{"other", "x"}, {"zg.mark", "ZGOB 1"}, {"zg.session", items->at("zg.session")}}));
+}
+
+// Two tabs of the game on one storage: the one opened last plays on from what it read, and the
+// older one, which holds what was stored before, can no longer write over it.
+TEST(WebStore, AStoreOpenedAgainElsewhereStopsTheOlderOneFromWriting) {
+    auto items = std::make_shared<ItemMap>();
+    auto older = open_on(items);
+    ASSERT_TRUE(older);
+    ASSERT_TRUE(older->set_int("coins", 10));
+    ASSERT_TRUE(older->set_int("level", 3));
+
+    const std::string older_token = items->at("zg.session");
+    auto newer = open_on(items);
+    ASSERT_TRUE(newer);
+    EXPECT_NE(items->at("zg.session"), older_token) << "each open has its own token";
+    ASSERT_TRUE(newer->set_int("coins", 25));
+    const ItemMap stored = *items;
+
+    EXPECT_FALSE(older->set_int("coins", 11));
+    EXPECT_FALSE(older->set_string("team", "[]"));
+    EXPECT_FALSE(older->delete_key("level"));
+    EXPECT_FALSE(older->delete_all());
+    {
+        StoreTransaction tx(*older);
+        older->set_int("coins", 12);
+        older->set_int("level", 4);
+        EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_EQ(*items, stored) << "nothing of the older tab's reached the storage";
+
+    // A tab opened while a save of the newer one is under way.
+    std::unique_ptr<WebStore> third;
+    {
+        StoreTransaction tx(*newer);
+        newer->set_int("coins", 30);
+        newer->set_int("level", 5);
+        third = open_on(items);
+        EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_EQ(third->find_int("coins"), 25);
+
+    EXPECT_TRUE(third->set_int("level", 6)) << "the newest one writes on";
+    EXPECT_EQ(open_on(items)->find_int("level"), 6);
 }
 
 // The state a save leaves: either everything before it or everything after it.
