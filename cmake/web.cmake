@@ -56,10 +56,13 @@ function(zg_web_executable target)
   if(NOT EXISTS "${shell}")
     set(shell "${PROJECT_SOURCE_DIR}/cmake/web_shell.html")
   endif()
+  # The faces cut to the blocks the game's texts use (tools/web_deps.sh), packed where the
+  # renderer looks for Debian's.
   set(font_dir /usr/share/fonts/truetype/dejavu)
+  set(cut_fonts "${ZG_WEB_DEPS}/share/fonts")
   foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
-    if(NOT EXISTS "${font_dir}/${font}")
-      message(FATAL_ERROR "${font_dir}/${font} is missing (fonts-dejavu-core)")
+    if(NOT EXISTS "${cut_fonts}/${font}")
+      message(FATAL_ERROR "${cut_fonts}/${font} is missing: run tools/web_deps.sh")
     endif()
   endforeach()
   # SDL's audio calls these from its JavaScript; a file spares their '$' the shell's and Ninja's quoting.
@@ -74,9 +77,10 @@ function(zg_web_executable target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${cut_fonts}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${cut_fonts}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
   # Relink when the page's files change.
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell};${data_files}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+               "${shell};${data_files};${cut_fonts}/DejaVuSans.ttf;${cut_fonts}/DejaVuSans-Bold.ttf")
 endfunction()

@@ -25,8 +25,9 @@ case "${1:-}" in
     ;;
   --web)
     # emscripten brings clang, lld, binaryen and node-acorn; dpkg-dev unpacks the sources that
-    # apt-get source fetches; python3 serves the page (./run --web).
-    PACKAGES+=(emscripten chromium dpkg-dev)
+    # apt-get source fetches; python3 serves the page (./run --web); fontTools cuts the fonts the
+    # page downloads to what the game's texts use.
+    PACKAGES+=(emscripten chromium dpkg-dev python3-fonttools)
     # The browser test installs npm's playwright-core (tools/web_test.sh). A node that brings its
     # own npm (NodeSource's) needs nothing more.
     if ! command -v npm >/dev/null 2>&1; then

@@ -2,13 +2,15 @@
 # Builds the libraries the browser build links, with emscripten, from Debian's own sources:
 #   SDL2 (static, no threads), SDL2_mixer (WAVE only), Bullet's collision and linear-math
 #   libraries, and stb's truetype and PNG writer as one compiled unit (Debian's stb is headers
-#   plus a host library); the header-only JSON and maths libraries are copied beside them.
+#   plus a host library); the header-only JSON and maths libraries are copied beside them; and
+#   the two DejaVu faces cut to the Unicode blocks the game's texts use (fontTools).
 # Everything goes under build/web-deps/ (WEB_DEPS_DIR to move it): src/ holds the unpacked
 # sources, prefix/ the installed headers and libraries that the web preset points CMake at.
 # Each library leaves a stamp when it is installed, so a second run only checks the stamps.
 #   tools/web_deps.sh           build what is missing
 #   tools/web_deps.sh --clean   forget every built library first (the sources stay)
-# Needs emscripten (emcmake, emcc, emar) and dpkg-dev: tools/bootstrap.sh --web installs them.
+# Needs emscripten (emcmake, emcc, emar), dpkg-dev and Debian's python3-fonttools:
+# tools/bootstrap.sh --web installs them.
 # apt-get source needs a deb-src entry; when there is none, one is added beside Debian's
 # debian.sources (as root, or through sudo) for the same suites.
 set -euo pipefail
@@ -156,6 +158,28 @@ if ! built headers; then
     cp -r "$dir" "$prefix/include/"
   done
   done_with headers
+fi
+
+if ! built fonts; then
+  # The page downloads the faces before the game starts. The game's texts are ASCII and a few
+  # symbols (the settings gear), so the faces keep Latin-1 and Latin Extended-A, punctuation,
+  # currency, letterlike symbols, arrows, maths, geometric shapes, miscellaneous symbols and
+  # dingbats: a quarter of their size. A character outside these blocks shows as the missing
+  # glyph in the browser only (docs/architecture.md, "The browser build").
+  # Debian's python3 by path: the fontTools module is Debian's package, not a pip one.
+  blocks=U+0020-007E,U+00A0-017F,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF
+  blocks=$blocks,U+25A0-25FF,U+2600-26FF,U+2700-27BF,U+FFFD
+  mkdir -p "$prefix/share/fonts" "$deps/build/fonts"
+  for face in DejaVuSans DejaVuSans-Bold; do
+    if ! /usr/bin/python3 -m fontTools.subset "/usr/share/fonts/truetype/dejavu/$face.ttf" \
+        --unicodes="$blocks" --legacy-kern --no-hinting --output-file="$prefix/share/fonts/$face.ttf" \
+        2>"$deps/build/fonts/$face.log"; then
+      cat "$deps/build/fonts/$face.log" >&2
+      echo "web_deps: cutting $face failed (python3-fonttools and fonts-dejavu-core: tools/bootstrap.sh --web)" >&2
+      exit 1
+    fi
+  done
+  done_with fonts
 fi
 
 echo "web_deps: everything is in $prefix"
