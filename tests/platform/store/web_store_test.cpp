@@ -165,6 +165,18 @@ Snapshot snapshot(const KeyValueStore& store) {
     return {store.find_int("coins"), store.find_string("team"), store.has_key("count")};
 }
 
+// A store opened on `storage` and holding the state before the save.
+std::unique_ptr<WebStore> open_before(const std::shared_ptr<FakeItemStorage>& storage) {
+    std::string error;
+    auto store = WebStore::open(storage, error);
+    EXPECT_TRUE(store) << error;
+    if (!store) return nullptr;
+    store->set_int("coins", 10);
+    store->set_string("team", "one");
+    store->set_int("count", 2);
+    return store;
+}
+
 void save(KeyValueStore& store) {
     StoreTransaction tx(store);
     store.set_int("coins", 4);
@@ -180,12 +192,8 @@ TEST(WebStore, APageClosedInTheMiddleOfASaveKeepsAllOfItOrNone) {
         auto items = std::make_shared<ItemMap>();
         {
             auto storage = std::make_shared<FakeItemStorage>(items);
-            std::string error;
-            auto store = WebStore::open(storage, error);
-            ASSERT_TRUE(store) << error;
-            store->set_int("coins", 10);
-            store->set_string("team", "one");
-            store->set_int("count", 2);
+            auto store = open_before(storage);
+            ASSERT_TRUE(store);
             storage->operations_left = cut;
             save(*store);
         }
@@ -199,12 +207,8 @@ TEST(WebStore, APageClosedInTheMiddleOfASaveKeepsAllOfItOrNone) {
 
 TEST(WebStore, ASaveRefusedHalfwayByTheQuotaIsPutBack) {
     auto storage = std::make_shared<FakeItemStorage>();
-    std::string error;
-    auto store = WebStore::open(storage, error);
-    ASSERT_TRUE(store) << error;
-    store->set_int("coins", 10);
-    store->set_string("team", "one");
-    store->set_int("count", 2);
+    auto store = open_before(storage);
+    ASSERT_TRUE(store);
     const ItemMap kept = storage->items();
     // Room for the journal and the coins, not for the journal and the longer team too.
     storage->quota = storage->used() + 260;
